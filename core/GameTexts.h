@@ -1,0 +1,13 @@
+// The messages the logic writes into the message label (UTF-8).
+#pragma once
+
+#include <string_view>
+
+namespace polinetta::texts {
+
+inline constexpr std::string_view MissLimitNotice = "お手つきは１０回までです。";
+inline constexpr std::string_view TenMissesMessage = "お手つきを１０回したのでやり直しです。";
+inline constexpr std::string_view SuccessPrefix = "正解です。時間は";
+inline constexpr std::string_view SuccessSuffix = "でした。";
+
+} // namespace polinetta::texts

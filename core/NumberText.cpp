@@ -1,0 +1,185 @@
+// Locale-independent number reading and rendering for the problem-number box.
+#include "NumberText.h"
+
+#include <charconv>
+#include <cstddef>
+#include <limits>
+#include <system_error>
+
+namespace polinetta {
+namespace {
+
+// Folds the full-width forms an input method types to ASCII and drops the surrounding spaces.
+// Returns nothing when a character has no place in a number.
+std::optional<std::string> ToAsciiNumberText(std::string_view text) {
+    std::string ascii;
+    ascii.reserve(text.size());
+    std::size_t position = 0;
+    while (position < text.size()) {
+        const auto byte = static_cast<unsigned char>(text[position]);
+        if (byte < 0x80) {
+            ascii.push_back(static_cast<char>(byte));
+            ++position;
+            continue;
+        }
+        // Every full-width character the number may hold is a three-byte UTF-8 sequence.
+        if (position + 3 > text.size()) {
+            return std::nullopt;
+        }
+        const auto second = static_cast<unsigned char>(text[position + 1]);
+        const auto third = static_cast<unsigned char>(text[position + 2]);
+        if (byte == 0xE3 && second == 0x80 && third == 0x80) {
+            ascii.push_back(' '); // U+3000 ideographic space
+        } else if (byte == 0xEF && second == 0xBC && third >= 0x90 && third <= 0x99) {
+            ascii.push_back(static_cast<char>('0' + (third - 0x90))); // U+FF10 to U+FF19
+        } else if (byte == 0xEF && second == 0xBC && third == 0x8B) {
+            ascii.push_back('+'); // U+FF0B
+        } else if (byte == 0xEF && second == 0xBC && third == 0x8D) {
+            ascii.push_back('-'); // U+FF0D
+        } else if (byte == 0xEF && second == 0xBC && third == 0x8E) {
+            ascii.push_back('.'); // U+FF0E
+        } else if (byte == 0xEF && second == 0xBD && third == 0x85) {
+            ascii.push_back('e'); // U+FF45
+        } else if (byte == 0xEF && second == 0xBC && third == 0xA5) {
+            ascii.push_back('E'); // U+FF25
+        } else {
+            return std::nullopt;
+        }
+        position += 3;
+    }
+    const std::size_t first = ascii.find_first_not_of(' ');
+    if (first == std::string::npos) {
+        return std::string();
+    }
+    const std::size_t last = ascii.find_last_not_of(' ');
+    return ascii.substr(first, last - first + 1);
+}
+
+bool IsDigit(char character) {
+    return character >= '0' && character <= '9';
+}
+
+struct NumberShape {
+    bool negative = false;
+    std::size_t mantissaStart = 0;
+    // Power of ten of the leading significant digit, saturated; meaningful only when the
+    // mantissa holds a digit other than 0.
+    long long leadingPower = 0;
+    bool hasSignificantDigit = false;
+};
+
+// Checks the grammar [sign] (digits [. digits] | . digits) [e [sign] digits].
+std::optional<NumberShape> CheckShape(std::string_view text) {
+    NumberShape shape;
+    std::size_t position = 0;
+    if (position < text.size() && (text[position] == '+' || text[position] == '-')) {
+        shape.negative = text[position] == '-';
+        ++position;
+    }
+    shape.mantissaStart = position;
+    std::size_t integerDigits = 0;
+    std::size_t fractionDigits = 0;
+    long long significantIntegerDigits = 0;
+    long long zerosBeforeFirstFractionDigit = 0;
+    bool inFraction = false;
+    for (; position < text.size(); ++position) {
+        const char character = text[position];
+        if (IsDigit(character)) {
+            if (!inFraction) {
+                ++integerDigits;
+                if (character != '0' || shape.hasSignificantDigit) {
+                    shape.hasSignificantDigit = true;
+                    ++significantIntegerDigits;
+                }
+            } else {
+                ++fractionDigits;
+                if (!shape.hasSignificantDigit) {
+                    if (character == '0') {
+                        ++zerosBeforeFirstFractionDigit;
+                    } else {
+                        shape.hasSignificantDigit = true;
+                    }
+                }
+            }
+        } else if (character == '.' && !inFraction) {
+            inFraction = true;
+        } else {
+            break;
+        }
+    }
+    if (integerDigits + fractionDigits == 0) {
+        return std::nullopt;
+    }
+    long long exponent = 0;
+    if (position < text.size() && (text[position] == 'e' || text[position] == 'E')) {
+        ++position;
+        bool negativeExponent = false;
+        if (position < text.size() && (text[position] == '+' || text[position] == '-')) {
+            negativeExponent = text[position] == '-';
+            ++position;
+        }
+        std::size_t exponentDigits = 0;
+        constexpr long long saturation = 1'000'000'000'000LL;
+        for (; position < text.size() && IsDigit(text[position]); ++position) {
+            ++exponentDigits;
+            if (exponent < saturation) {
+                exponent = exponent * 10 + (text[position] - '0');
+            }
+        }
+        if (exponentDigits == 0) {
+            return std::nullopt;
+        }
+        if (negativeExponent) {
+            exponent = -exponent;
+        }
+    }
+    if (position != text.size()) {
+        return std::nullopt;
+    }
+    shape.leadingPower = significantIntegerDigits > 0
+                             ? significantIntegerDigits - 1 + exponent
+                             : -(zerosBeforeFirstFractionDigit + 1) + exponent;
+    return shape;
+}
+
+} // namespace
+
+std::optional<double> ReadNumber(std::string_view text) {
+    const std::optional<std::string> ascii = ToAsciiNumberText(text);
+    if (!ascii) {
+        return std::nullopt;
+    }
+    const std::optional<NumberShape> shape = CheckShape(*ascii);
+    if (!shape) {
+        return std::nullopt;
+    }
+    const char* begin = ascii->data() + shape->mantissaStart;
+    const char* end = ascii->data() + ascii->size();
+    double magnitude = 0.0;
+    const std::from_chars_result result = std::from_chars(begin, end, magnitude);
+    if (result.ec == std::errc::result_out_of_range) {
+        // The value of a number whose leading digit stands at 10^0 or above cannot be too small.
+        if (shape->hasSignificantDigit && shape->leadingPower >= 0) {
+            return std::nullopt;
+        }
+        magnitude = 0.0;
+    } else if (result.ec != std::errc() || result.ptr != end) {
+        return std::nullopt;
+    }
+    if (magnitude == 0.0) {
+        return 0.0;
+    }
+    return shape->negative ? -magnitude : magnitude;
+}
+
+std::string RenderNumber(double value) {
+    if (value == 0.0) {
+        return "0"; // never "-0"
+    }
+    char buffer[std::numeric_limits<double>::max_digits10 + 16];
+    const std::to_chars_result result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    return std::string(buffer, result.ptr);
+}
+
+} // namespace polinetta

@@ -1,0 +1,181 @@
+// The game's operations, each a fixed order of reads and writes on the controls.
+#include "PuzzleGame.h"
+
+#include "BoardGeometry.h"
+#include "DesignValues.h"
+#include "GameTexts.h"
+#include "NumberText.h"
+#include "ProblemBank.h"
+
+#include <limits>
+#include <optional>
+
+namespace polinetta {
+namespace {
+
+int FloorDivide(int dividend, int divisor) {
+    const int quotient = dividend / divisor;
+    return (dividend % divisor != 0 && (dividend < 0) != (divisor < 0)) ? quotient - 1 : quotient;
+}
+
+// One piece of the clock text: a space before a number of zero or more, "-" before a negative.
+std::string RenderClockPiece(int value) {
+    return value >= 0 ? " " + std::to_string(value) : std::to_string(value);
+}
+
+// A text that is not a number steps as 0.
+double ReadNumberOrZero(const std::string& text) {
+    return ReadNumber(text).value_or(0.0);
+}
+
+} // namespace
+
+std::string RenderElapsedText(std::int16_t seconds) {
+    const int hours = FloorDivide(seconds, 3600);
+    const int minutes = FloorDivide(seconds, 60) % 60; // the remainder keeps the dividend's sign
+    const int remainingSeconds = seconds % 60;
+    return RenderClockPiece(hours) + ":" + RenderClockPiece(minutes) + ":" +
+           RenderClockPiece(remainingSeconds);
+}
+
+void PuzzleGame::BuildElapsedText() {
+    fields_.ElapsedText = RenderElapsedText(fields_.ElapsedSeconds);
+}
+
+void PuzzleGame::ShowMissCount() {
+    surface_.WriteText(TextBox::Text2, std::to_string(fields_.MissCount));
+}
+
+void PuzzleGame::StartUp() {
+    surface_.WriteTimerInterval(StoppedInterval);
+    fields_.ElapsedSeconds = -1;
+    BuildElapsedText();
+    surface_.WriteText(TextBox::Text3, fields_.ElapsedText);
+}
+
+void PuzzleGame::TickClock() {
+    // Nine hours of play fill the 16-bit counter; the clock then stands at its last second
+    // instead of wrapping to a negative time.
+    if (fields_.ElapsedSeconds < std::numeric_limits<std::int16_t>::max()) {
+        ++fields_.ElapsedSeconds;
+    }
+    BuildElapsedText();
+    surface_.WriteText(TextBox::Text3, fields_.ElapsedText);
+}
+
+bool PuzzleGame::ProblemTextEquals(int number) const {
+    const std::optional<double> value = ReadNumber(surface_.ReadProblemText());
+    return value && *value == static_cast<double>(number);
+}
+
+void PuzzleGame::SetProblem() {
+    fields_.MissCount = 0;
+    ShowMissCount();
+    surface_.WriteMessage(texts::MissLimitNotice);
+    fields_.ElapsedSeconds = 0;
+    surface_.WriteTimerInterval(RunningInterval);
+    BuildElapsedText();
+    surface_.WriteText(TextBox::Text3, fields_.ElapsedText);
+
+    std::optional<Problem> problem;
+    for (int number = 1; number <= ProblemCount && !problem; ++number) {
+        if (ProblemTextEquals(number)) {
+            problem = ProblemBank::Find(number);
+        }
+    }
+    if (!problem) {
+        return;
+    }
+    for (int cell = 0; cell < CellCount; ++cell) {
+        surface_.WriteAnswerVisible(cell, false);
+    }
+    for (int cell = 0; cell < CellCount; ++cell) {
+        const Colour solution =
+            surface_.ReadBackColor(PanelArray::Picture2, problem->SolutionGrid[cell] - 1);
+        surface_.WriteBackColor(PanelArray::Picture3, cell, solution);
+    }
+    for (int cell = 0; cell < CellCount; ++cell) {
+        const std::int16_t given = problem->GivenGrid[cell];
+        const Colour colour =
+            given == 0 ? BlankColor : surface_.ReadBackColor(PanelArray::Picture2, given - 1);
+        surface_.WriteBackColor(PanelArray::Picture1, cell, colour);
+    }
+}
+
+void PuzzleGame::JudgeCell(std::int16_t Index) {
+    ShowMissCount();
+    surface_.WriteText(TextBox::Text3, fields_.ElapsedText);
+    if (fields_.MissCount < MissLimit) {
+        const bool answerMatches =
+            surface_.ReadBackColor(PanelArray::Picture3, Index) ==
+            surface_.ReadBackColor(PanelArray::Picture2, SelectedSwatchElement);
+        const bool cellIsBlank = surface_.ReadBackColor(PanelArray::Picture1, Index) == BlankColor;
+        if (answerMatches && cellIsBlank) {
+            const Colour fill = surface_.ReadBackColor(PanelArray::Picture2, fields_.SelectedIndex);
+            surface_.WriteBackColor(PanelArray::Picture1, Index, fill);
+        } else {
+            surface_.Beep();
+            ++fields_.MissCount;
+            ShowMissCount();
+        }
+        if (fields_.MissCount >= MissLimit) {
+            surface_.WriteMessage(texts::TenMissesMessage);
+            surface_.WriteTimerInterval(StoppedInterval);
+            surface_.WriteText(TextBox::Text3, fields_.ElapsedText);
+        }
+    }
+
+    fields_.BlankCount = 0;
+    for (int cell = 0; cell < CellCount; ++cell) {
+        if (surface_.ReadBackColor(PanelArray::Picture1, cell) == BlankColor) {
+            ++fields_.BlankCount;
+        }
+    }
+    if (fields_.BlankCount != 0) {
+        return;
+    }
+    BuildElapsedText();
+    std::string message;
+    message.append(texts::SuccessPrefix).append(fields_.ElapsedText).append(texts::SuccessSuffix);
+    surface_.WriteMessage(message);
+    surface_.WriteTimerInterval(StoppedInterval);
+    surface_.WriteText(TextBox::Text3, "");
+    surface_.Beep();
+}
+
+void PuzzleGame::PressSwatch(std::int16_t Index) {
+    fields_.SelectedIndex = Index;
+}
+
+void PuzzleGame::ClickSwatch(std::int16_t /*Index*/) {
+    // The colour comes from the element of the latest button-down, not from the clicked one.
+    const Colour chosen = surface_.ReadBackColor(PanelArray::Picture2, fields_.SelectedIndex);
+    surface_.WriteBackColor(PanelArray::Picture2, SelectedSwatchElement, chosen);
+}
+
+void PuzzleGame::StepUp() {
+    if (ReadNumberOrZero(surface_.ReadProblemText()) >= 100.0) {
+        surface_.WriteText(TextBox::Text1, "100");
+        return;
+    }
+    surface_.WriteText(TextBox::Text1,
+                       RenderNumber(ReadNumberOrZero(surface_.ReadProblemText()) + 1.0));
+}
+
+void PuzzleGame::StepDown() {
+    if (ReadNumberOrZero(surface_.ReadProblemText()) <= 1.0) {
+        surface_.WriteText(TextBox::Text1, "1");
+        return;
+    }
+    surface_.WriteText(TextBox::Text1,
+                       RenderNumber(ReadNumberOrZero(surface_.ReadProblemText()) - 1.0));
+}
+
+void PuzzleGame::ToggleAnswer() {
+    const bool show = !surface_.ReadAnswerVisible(1);
+    for (int cell = 0; cell < CellCount; ++cell) {
+        surface_.WriteAnswerVisible(cell, show);
+    }
+}
+
+} // namespace polinetta

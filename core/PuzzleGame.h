@@ -1,0 +1,52 @@
+// The state of one game and the operation that each window event runs.
+#pragma once
+
+#include "ControlSurface.h"
+
+#include <cstdint>
+#include <string>
+
+namespace polinetta {
+
+// The only state the logic keeps; the board itself lives in the controls.
+struct GameFields {
+    std::int16_t SelectedIndex = 0;
+    std::int16_t MissCount = 0;
+    std::int16_t BlankCount = 0;
+    std::int16_t ElapsedSeconds = 0;
+    std::string ElapsedText;
+};
+
+inline constexpr std::int16_t MissLimit = 10;
+inline constexpr std::int32_t RunningInterval = 1000;
+inline constexpr std::int32_t StoppedInterval = 0;
+
+class PuzzleGame {
+public:
+    explicit PuzzleGame(ControlSurface& surface) : surface_(surface) {}
+
+    void StartUp();
+    void TickClock();
+    void SetProblem();
+    void JudgeCell(std::int16_t Index);
+    void PressSwatch(std::int16_t Index);
+    void ClickSwatch(std::int16_t Index);
+    void StepUp();
+    void StepDown();
+    void ToggleAnswer();
+
+    const GameFields& Fields() const { return fields_; }
+
+private:
+    void BuildElapsedText();
+    void ShowMissCount();
+    bool ProblemTextEquals(int number) const;
+
+    ControlSurface& surface_;
+    GameFields fields_;
+};
+
+// The clock text for a number of seconds: " h: m: s", each piece signed.
+std::string RenderElapsedText(std::int16_t seconds);
+
+} // namespace polinetta
