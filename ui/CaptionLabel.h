@@ -1,0 +1,24 @@
+// An opaque label that wraps its caption at its width and cuts off what falls below it.
+#pragma once
+
+#include <QLabel>
+
+namespace polinetta::ui {
+
+class CaptionLabel final : public QLabel {
+    Q_OBJECT
+
+public:
+    CaptionLabel(const QString& caption, Qt::Alignment horizontalAlignment, QWidget* parent);
+
+    // How far each ideographic space is drawn narrower than the font's own, in pixels.
+    qreal IdeographicSpaceNarrowing() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Qt::Alignment horizontalAlignment_;
+};
+
+} // namespace polinetta::ui

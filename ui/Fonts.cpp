@@ -1,0 +1,28 @@
+// Builds QFonts from the design's font entries.
+#include "Fonts.h"
+
+#include <QApplication>
+
+namespace polinetta::ui {
+
+QStringList JapaneseFamilies() {
+    return {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
+            QStringLiteral("IPAPGothic")};
+}
+
+QFont MakeFont(const FontDesign& design) {
+    QFont font = QApplication::font();
+    if (design.pixelSize == 0) {
+        return font;
+    }
+    // Fontconfig aliases neither of the first two names, so the list has to be explicit.
+    font.setFamilies(JapaneseFamilies());
+    font.setPixelSize(design.pixelSize);
+    font.setWeight(design.bold ? QFont::Bold : QFont::Normal);
+    font.setItalic(design.italic);
+    font.setUnderline(false);
+    font.setStrikeOut(false);
+    return font;
+}
+
+} // namespace polinetta::ui

@@ -1,0 +1,216 @@
+// Builds the window: one loop over the stacking order creates every control from its design.
+#include "Form1.h"
+
+#include "CaptionLabel.h"
+#include "DesignValues.h"
+#include "Fonts.h"
+#include "WindowLayout.h"
+
+#include <QEvent>
+#include <QPixmap>
+#include <QTimer>
+#include <QWindow>
+#include <stdexcept>
+#include <string>
+
+namespace polinetta::ui {
+namespace {
+
+const ControlDesign& FindDesign(std::string_view name, int index) {
+    for (const ControlDesign& design : ControlDesigns) {
+        if (design.name == name && design.index == index) {
+            return design;
+        }
+    }
+    throw std::logic_error("no design for " + std::string(name) + " " + std::to_string(index));
+}
+
+QRect ToPixels(const Rect& place) {
+    return {ui::ToPixels(place.left), ui::ToPixels(place.top), ui::ToPixels(place.width),
+            ui::ToPixels(place.height)};
+}
+
+QColor ToQColor(Colour colour) {
+    return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour));
+}
+
+// A named colour replaces the scheme's; the scheme default leaves the pinned palette alone.
+void ApplyColours(QWidget& widget, Colour back, Colour fore, QPalette::ColorRole backRole,
+                  QPalette::ColorRole foreRole) {
+    QPalette palette = widget.palette();
+    if (back != SchemeDefault) {
+        palette.setColor(backRole, ToQColor(back));
+    }
+    if (fore != SchemeDefault) {
+        palette.setColor(foreRole, ToQColor(fore));
+    }
+    widget.setPalette(palette);
+}
+
+Qt::Alignment ToQtAlignment(TextAlignment alignment) {
+    return alignment == TextAlignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
+}
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+QString ControlName(std::string_view name, int index) {
+    QString objectName = FromUtf8(name);
+    if (index != NoIndex) {
+        objectName += QStringLiteral("(%1)").arg(index);
+    }
+    return objectName;
+}
+
+Form1::Form1() : timer1_(this) {
+    setObjectName("Form1");
+    setWindowTitle(FromUtf8(Form1Design.caption));
+    setAutoFillBackground(true);
+    for (const ControlRun& run : StackingFromBottom) {
+        for (int index = run.first; index <= run.last; ++index) {
+            CreateControl(run.name, index);
+        }
+    }
+    SetTabOrder();
+    const QRect outer = ToPixels(Form1Design.outerPlace);
+    resize(outer.size());
+    move(outer.topLeft());
+}
+
+void Form1::CreateCell(int index) {
+    auto* cell = new Panel(Design.cellColours.at(index), this);
+    cell->setObjectName(ControlName("Picture1", index));
+    cell->setGeometry(ToPixels(CellPlace(index)));
+
+    auto* square = new Panel(Design.answerColours.at(index), cell);
+    square->setObjectName(ControlName("Picture3", index));
+    const QRect inCell = ToPixels(AnswerSquareInCell);
+    square->setGeometry(inCell.translated(Panel::BorderWidth, Panel::BorderWidth));
+    square->setVisible(Design.answersVisible);
+
+    cells_.at(index) = cell;
+    answerSquares_.at(index) = square;
+}
+
+void Form1::CreateControl(std::string_view name, int index) {
+    if (name == "Picture1") {
+        CreateCell(index);
+        return;
+    }
+    const ControlDesign& design = FindDesign(name, index);
+    QWidget* widget = nullptr;
+    switch (design.kind) {
+    case ControlKind::Panel: {
+        auto* panel = new Panel(design.backColor, this);
+        if (name == "Picture2") {
+            swatches_[index] = panel;
+        } else if (name == "Picture4") {
+            panel->SetPicture(QPixmap(QStringLiteral(":/images/picture4.png")));
+        }
+        widget = panel;
+        break;
+    }
+    case ControlKind::Label: {
+        auto* label =
+            new CaptionLabel(FromUtf8(design.caption), ToQtAlignment(design.alignment), this);
+        ApplyColours(*label, design.backColor, design.foreColor, QPalette::Window,
+                     QPalette::WindowText);
+        if (name == "Label3") {
+            label3_ = label;
+        }
+        widget = label;
+        break;
+    }
+    case ControlKind::TextBox: {
+        auto* box = new QLineEdit(FromUtf8(design.caption), this);
+        box->setAlignment(Qt::AlignCenter);
+        const int number = name.back() - '0';
+        textBoxes_.at(number - 1) = box;
+        widget = box;
+        break;
+    }
+    case ControlKind::Button: {
+        auto* button = new QPushButton(FromUtf8(design.caption), this);
+        button->setAutoDefault(false);
+        button->setDefault(false);
+        ApplyColours(*button, design.backColor, design.foreColor, QPalette::Button,
+                     QPalette::ButtonText);
+        const int number = name.back() - '0';
+        buttons_.at(number - 1) = button;
+        widget = button;
+        break;
+    }
+    }
+    widget->setObjectName(ControlName(name, index));
+    widget->setGeometry(ToPixels(design.place));
+    widget->setFont(MakeFont(design.font));
+}
+
+void Form1::SetTabOrder() {
+    QWidget* previous = nullptr;
+    auto append = [&previous, this](std::string_view name, int index) {
+        QWidget* next = Control(name, index);
+        if (previous != nullptr) {
+            setTabOrder(previous, next);
+        }
+        previous = next;
+    };
+    for (const ControlRun& run : TabOrder) {
+        for (int index = run.first; index <= run.last; ++index) {
+            append(run.name, index);
+            if (run.withAnswerSquares) {
+                append("Picture3", index);
+            }
+        }
+    }
+}
+
+QLineEdit& Form1::Box(TextBox box) const {
+    switch (box) {
+    case TextBox::Text1:
+        return *textBoxes_[0];
+    case TextBox::Text2:
+        return *textBoxes_[1];
+    case TextBox::Text3:
+        break;
+    }
+    return *textBoxes_[2];
+}
+
+QWidget* Form1::Control(std::string_view name, int index) const {
+    return findChild<QWidget*>(ControlName(name, index));
+}
+
+void Form1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    FitOuterSize();
+}
+
+bool Form1::event(QEvent* event) {
+    // The window manager reports its frame only after the window is mapped.
+    if (event->type() == QEvent::WindowStateChange || event->type() == QEvent::Move) {
+        FitOuterSize();
+    }
+    return QWidget::event(event);
+}
+
+// The design's size includes the frame: the client area is what the frame leaves of it.
+void Form1::FitOuterSize() {
+    if (windowHandle() == nullptr ||
+        (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))) {
+        return;
+    }
+    const QMargins frame = windowHandle()->frameMargins();
+    if (frame == fittedFrame_) {
+        return;
+    }
+    fittedFrame_ = frame;
+    const QRect outer = ToPixels(Form1Design.outerPlace);
+    resize(outer.width() - frame.left() - frame.right(),
+           outer.height() - frame.top() - frame.bottom());
+}
+
+} // namespace polinetta::ui

@@ -1,0 +1,61 @@
+// The game's one window, built from the design tables, with handles on its controls.
+#pragma once
+
+#include "BoardGeometry.h"
+#include "ControlSurface.h"
+#include "Panel.h"
+#include "PlayClock.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMargins>
+#include <QPushButton>
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <map>
+#include <string_view>
+
+namespace polinetta::ui {
+
+// The objectName of a control: its design name, with the element in brackets for an array.
+QString ControlName(std::string_view name, int index);
+
+class Form1 final : public QWidget {
+    Q_OBJECT
+
+public:
+    Form1();
+
+    Panel& Cell(int index) const { return *cells_.at(index); }
+    Panel& AnswerSquare(int index) const { return *answerSquares_.at(index); }
+    Panel& Swatch(int element) const { return *swatches_.at(element); }
+    QLineEdit& Box(TextBox box) const;
+    QLabel& MessageLabel() const { return *label3_; }
+    QPushButton& Button(int number) const { return *buttons_.at(number - 1); }
+    PlayClock& Timer1() { return timer1_; }
+
+    // Any control by its design name, or nullptr.
+    QWidget* Control(std::string_view name, int index) const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void CreateControl(std::string_view name, int index);
+    void CreateCell(int index);
+    void SetTabOrder();
+    void FitOuterSize();
+
+    std::array<Panel*, CellCount> cells_{};
+    std::array<Panel*, CellCount> answerSquares_{};
+    std::map<int, Panel*> swatches_;
+    std::array<QLineEdit*, 3> textBoxes_{};
+    std::array<QPushButton*, 4> buttons_{};
+    QLabel* label3_ = nullptr;
+    PlayClock timer1_;
+    QMargins fittedFrame_;
+};
+
+} // namespace polinetta::ui

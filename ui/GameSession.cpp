@@ -1,0 +1,19 @@
+// The start-up order: game, window, StartUp, show.
+#include "GameSession.h"
+
+#include "EventWiring.h"
+
+namespace polinetta::ui {
+
+GameSession::GameSession(Beeper& beeper) : surface_(beeper), game_(surface_) {
+    surface_.Attach(form_);
+    WireEvents(form_, game_);
+}
+
+void GameSession::Open() {
+    game_.StartUp();
+    form_.show();
+    form_.Cell(0).setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace polinetta::ui

@@ -1,0 +1,71 @@
+// Painting and mouse handling of the panels: cells, answer squares, swatches, bars, the picture.
+#include "Panel.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <qdrawutil.h>
+
+namespace polinetta::ui {
+
+Panel::Panel(Colour backColor, QWidget* parent) : QWidget(parent), backColor_(backColor) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void Panel::SetBackColor(Colour colour) {
+    backColor_ = colour;
+    update();
+}
+
+void Panel::SetPicture(const QPixmap& picture) {
+    picture_ = picture;
+    update();
+}
+
+QColor Panel::ResolvedBackColor() const {
+    if (!IsPlainColour(backColor_)) {
+        return palette().color(QPalette::Button);
+    }
+    return QColor(RedOf(backColor_), GreenOf(backColor_), BlueOf(backColor_));
+}
+
+void Panel::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    const QRect inner = rect().adjusted(BorderWidth, BorderWidth, -BorderWidth, -BorderWidth);
+    painter.fillRect(inner, ResolvedBackColor());
+    if (!picture_.isNull()) {
+        painter.save();
+        painter.setClipRect(inner);
+        painter.drawPixmap(inner.topLeft(), picture_);
+        painter.restore();
+    }
+    qDrawWinPanel(&painter, rect(), palette(), /*sunken=*/true, nullptr);
+}
+
+// Every press is taken here, so that none falls through to the control underneath.
+void Panel::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() == Qt::LeftButton) {
+        leftPressPending_ = true;
+    }
+    emit MouseDown(event->button());
+}
+
+void Panel::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() != Qt::LeftButton || !leftPressPending_) {
+        return;
+    }
+    leftPressPending_ = false;
+    if (rect().contains(event->position().toPoint())) {
+        emit Clicked();
+    }
+}
+
+// Qt's default turns a double-click into a second press; here it raises nothing.
+void Panel::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
+    leftPressPending_ = false;
+}
+
+} // namespace polinetta::ui

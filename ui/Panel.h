@@ -1,0 +1,47 @@
+// A filled rectangle with a sunken border that holds its colour exactly and reports presses.
+#pragma once
+
+#include "Colour.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+namespace polinetta::ui {
+
+class Panel final : public QWidget {
+    Q_OBJECT
+
+public:
+    // The width of the sunken border; the inner area lies inside it.
+    static constexpr int BorderWidth = 2;
+
+    Panel(Colour backColor, QWidget* parent);
+
+    Colour BackColor() const { return backColor_; }
+    void SetBackColor(Colour colour);
+    void SetPicture(const QPixmap& picture);
+
+    // The colour the screen shows for a stored value: a plain colour as it stands, the default
+    // reference as the style's button face.
+    QColor ResolvedBackColor() const;
+
+signals:
+    // Every button press, before any click it starts.
+    void MouseDown(Qt::MouseButton button);
+    // A left-button press and release inside this panel; the second press of a double-click
+    // starts none.
+    void Clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    Colour backColor_;
+    QPixmap picture_;
+    bool leftPressPending_ = false;
+};
+
+} // namespace polinetta::ui

@@ -1,0 +1,73 @@
+// Each ControlSurface operation on the control it names; reads return the stored values.
+#include "WidgetControlSurface.h"
+
+#include "Form1.h"
+
+#include <stdexcept>
+
+namespace polinetta::ui {
+namespace {
+
+Panel& PanelOf(Form1& form, PanelArray array, int index) {
+    switch (array) {
+    case PanelArray::Picture1:
+        return form.Cell(index);
+    case PanelArray::Picture3:
+        return form.AnswerSquare(index);
+    case PanelArray::Picture2:
+        break;
+    }
+    return form.Swatch(index);
+}
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+Form1& WidgetControlSurface::Window() const {
+    if (form_ == nullptr) {
+        throw std::logic_error("the window is not attached yet");
+    }
+    return *form_;
+}
+
+Colour WidgetControlSurface::ReadBackColor(PanelArray array, int index) const {
+    return PanelOf(Window(), array, index).BackColor();
+}
+
+void WidgetControlSurface::WriteBackColor(PanelArray array, int index, Colour colour) {
+    PanelOf(Window(), array, index).SetBackColor(colour);
+}
+
+bool WidgetControlSurface::ReadAnswerVisible(int index) const {
+    // isVisible() would also be false while the window itself is not shown.
+    return !Window().AnswerSquare(index).isHidden();
+}
+
+void WidgetControlSurface::WriteAnswerVisible(int index, bool visible) {
+    Window().AnswerSquare(index).setVisible(visible);
+}
+
+std::string WidgetControlSurface::ReadProblemText() const {
+    return Window().Box(TextBox::Text1).text().toStdString();
+}
+
+void WidgetControlSurface::WriteText(TextBox box, std::string_view text) {
+    Window().Box(box).setText(FromUtf8(text));
+}
+
+void WidgetControlSurface::WriteMessage(std::string_view caption) {
+    Window().MessageLabel().setText(FromUtf8(caption));
+}
+
+void WidgetControlSurface::WriteTimerInterval(std::int32_t milliseconds) {
+    Window().Timer1().SetInterval(milliseconds);
+}
+
+void WidgetControlSurface::Beep() {
+    beeper_.Beep();
+}
+
+} // namespace polinetta::ui

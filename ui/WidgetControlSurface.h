@@ -1,0 +1,35 @@
+// ControlSurface carried out on the widgets of Form1.
+#pragma once
+
+#include "Beeper.h"
+#include "ControlSurface.h"
+
+namespace polinetta::ui {
+
+class Form1;
+
+class WidgetControlSurface final : public ControlSurface {
+public:
+    explicit WidgetControlSurface(Beeper& beeper) : beeper_(beeper) {}
+
+    // The window is built after the game object; nothing is read or written before this.
+    void Attach(Form1& form) { form_ = &form; }
+
+    Colour ReadBackColor(PanelArray array, int index) const override;
+    void WriteBackColor(PanelArray array, int index, Colour colour) override;
+    bool ReadAnswerVisible(int index) const override;
+    void WriteAnswerVisible(int index, bool visible) override;
+    std::string ReadProblemText() const override;
+    void WriteText(TextBox box, std::string_view text) override;
+    void WriteMessage(std::string_view caption) override;
+    void WriteTimerInterval(std::int32_t milliseconds) override;
+    void Beep() override;
+
+private:
+    Form1& Window() const;
+
+    Beeper& beeper_;
+    Form1* form_ = nullptr;
+};
+
+} // namespace polinetta::ui
