@@ -16,13 +16,27 @@
 namespace polinetta::ui {
 namespace {
 
-const ControlDesign& FindDesign(std::string_view name, int index) {
-    for (const ControlDesign& design : ControlDesigns) {
+template <typename Table> const auto& FindDesign(const Table& table, std::string_view name) {
+    for (const auto& design : table) {
+        if (design.name == name) {
+            return design;
+        }
+    }
+    throw std::logic_error("no design for " + std::string(name));
+}
+
+const PanelDesign& FindPanelDesign(std::string_view name, int index) {
+    for (const PanelDesign& design : PanelDesigns) {
         if (design.name == name && design.index == index) {
             return design;
         }
     }
     throw std::logic_error("no design for " + std::string(name) + " " + std::to_string(index));
+}
+
+// The number at the end of a single control's name: 2 for "Command2".
+int NumberInName(std::string_view name) {
+    return name.back() - '0';
 }
 
 QRect ToPixels(const Rect& place) {
@@ -96,14 +110,14 @@ void Form1::CreateCell(int index) {
 }
 
 void Form1::CreateControl(std::string_view name, int index) {
+    QWidget* widget = nullptr;
+    QRect place;
     if (name == "Picture1") {
         CreateCell(index);
         return;
     }
-    const ControlDesign& design = FindDesign(name, index);
-    QWidget* widget = nullptr;
-    switch (design.kind) {
-    case ControlKind::Panel: {
+    if (name.starts_with("Picture")) {
+        const PanelDesign& design = FindPanelDesign(name, index);
         auto* panel = new Panel(design.backColor, this);
         if (name == "Picture2") {
             swatches_[index] = panel;
@@ -111,42 +125,40 @@ void Form1::CreateControl(std::string_view name, int index) {
             panel->SetPicture(QPixmap(QStringLiteral(":/images/picture4.png")));
         }
         widget = panel;
-        break;
-    }
-    case ControlKind::Label: {
+        place = ToPixels(design.place);
+    } else if (name.starts_with("Text")) {
+        const TextBoxDesign& design = FindDesign(TextBoxDesigns, name);
+        auto* box = new QLineEdit(FromUtf8(design.text), this);
+        box->setAlignment(Qt::AlignCenter);
+        box->setFont(MakeFont(design.font));
+        textBoxes_.at(NumberInName(name) - 1) = box;
+        widget = box;
+        place = ToPixels(design.place);
+    } else if (name.starts_with("Command")) {
+        const ButtonDesign& design = FindDesign(ButtonDesigns, name);
+        auto* button = new QPushButton(FromUtf8(design.caption), this);
+        button->setAutoDefault(false);
+        button->setDefault(false);
+        ApplyColours(*button, design.backColor, SchemeDefault, QPalette::Button,
+                     QPalette::ButtonText);
+        buttons_.at(NumberInName(name) - 1) = button;
+        widget = button;
+        place = ToPixels(design.place);
+    } else {
+        const LabelDesign& design = FindDesign(LabelDesigns, name);
         auto* label =
             new CaptionLabel(FromUtf8(design.caption), ToQtAlignment(design.alignment), this);
+        label->setFont(MakeFont(design.font));
         ApplyColours(*label, design.backColor, design.foreColor, QPalette::Window,
                      QPalette::WindowText);
         if (name == "Label3") {
             label3_ = label;
         }
         widget = label;
-        break;
-    }
-    case ControlKind::TextBox: {
-        auto* box = new QLineEdit(FromUtf8(design.caption), this);
-        box->setAlignment(Qt::AlignCenter);
-        const int number = name.back() - '0';
-        textBoxes_.at(number - 1) = box;
-        widget = box;
-        break;
-    }
-    case ControlKind::Button: {
-        auto* button = new QPushButton(FromUtf8(design.caption), this);
-        button->setAutoDefault(false);
-        button->setDefault(false);
-        ApplyColours(*button, design.backColor, design.foreColor, QPalette::Button,
-                     QPalette::ButtonText);
-        const int number = name.back() - '0';
-        buttons_.at(number - 1) = button;
-        widget = button;
-        break;
-    }
+        place = ToPixels(design.place);
     }
     widget->setObjectName(ControlName(name, index));
-    widget->setGeometry(ToPixels(design.place));
-    widget->setFont(MakeFont(design.font));
+    widget->setGeometry(place);
 }
 
 void Form1::SetTabOrder() {

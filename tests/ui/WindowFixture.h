@@ -1,0 +1,54 @@
+// A real game window for tests: the classic look, a beeper that counts, helpers to find controls.
+#pragma once
+
+#include "Appearance.h"
+#include "Beeper.h"
+#include "Form1.h"
+#include "GameSession.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWindow>
+#include <memory>
+
+namespace polinetta::ui::testing {
+
+class CountingBeeper final : public Beeper {
+public:
+    void Beep() override { ++beeps; }
+    int beeps = 0;
+};
+
+// One open window, as the program shows it after start-up.
+struct OpenWindow {
+    OpenWindow() {
+        session.Open();
+        if (!QTest::qWaitForWindowExposed(&session.Window())) {
+            qFatal("the window was never exposed");
+        }
+    }
+
+    Form1& form() { return session.Window(); }
+    QWindow* window() { return session.Window().windowHandle(); }
+
+    template <typename Widget = QWidget> Widget* Find(const char* name, int index = -1) {
+        auto* widget = qobject_cast<Widget*>(form().Control(name, index));
+        if (widget == nullptr) {
+            qFatal("no control %s(%d)", name, index);
+        }
+        return widget;
+    }
+
+    // A point of a control, in the window's coordinates.
+    QPoint At(QWidget* widget, QPoint inside) { return widget->mapTo(&form(), inside); }
+    QPoint CentreOf(QWidget* widget) { return At(widget, widget->rect().center()); }
+
+    CountingBeeper beeper;
+    GameSession session{beeper};
+};
+
+inline void ApplyTestAppearance() {
+    ApplyClassicAppearance(*qApp);
+}
+
+} // namespace polinetta::ui::testing
