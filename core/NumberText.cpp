@@ -2,6 +2,7 @@
 #include "NumberText.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <limits>
 #include <system_error>
@@ -176,10 +177,31 @@ std::string RenderNumber(double value) {
     if (value == 0.0) {
         return "0"; // never "-0"
     }
-    char buffer[std::numeric_limits<double>::max_digits10 + 16];
+    constexpr int significantDigits = 15;
+    char buffer[400]; // room for the fixed form of the smallest double
+    // The few doubles above this would round up to 1.79769313486232e+308, which no double holds;
+    // they are written as the largest 15-digit number that reads back.
+    constexpr double largestFifteenDigits = 1.79769313486231e308;
+    if (std::abs(value) > largestFifteenDigits) {
+        return value < 0 ? "-1.79769313486231e+308" : "1.79769313486231e+308";
+    }
+    if (std::abs(value) >= 1e-4) {
+        // Shortest form up to 15 digits; it uses an exponent only from 1e15 on.
+        const std::to_chars_result result = std::to_chars(
+            buffer, buffer + sizeof buffer, value, std::chars_format::general, significantDigits);
+        return std::string(buffer, result.ptr);
+    }
+    // Below 1e-4 the general form would switch to an exponent; write the decimals out instead.
+    const int leadingPower = static_cast<int>(std::floor(std::log10(std::abs(value))));
+    const int decimals = significantDigits - 1 - leadingPower;
     const std::to_chars_result result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
-    return std::string(buffer, result.ptr);
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    std::string text(buffer, result.ptr);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') {
+        text.pop_back();
+    }
+    return text;
 }
 
 } // namespace polinetta

@@ -67,10 +67,13 @@ TEST_F(Clock, SetProblemWhileRunningRestartsFromZero) {
     EXPECT_EQ(surface.text3, " 0: 0: 1");
 }
 
-TEST_F(Clock, StandsAtItsLastSecondInsteadOfWrapping) {
+TEST_F(Clock, RunsNineHoursThenStandsAtItsLastSecondInsteadOfWrapping) {
     game.SetProblem();
-    for (int tick = 0; tick < 32767; ++tick) {
+    for (int tick = 1; tick <= 32767; ++tick) {
         game.TickClock();
+        if (tick % 3600 == 0) {
+            EXPECT_EQ(surface.text3, " " + std::to_string(tick / 3600) + ": 0: 0") << tick;
+        }
     }
     EXPECT_EQ(game.Fields().ElapsedSeconds, 32767);
     EXPECT_EQ(surface.text3, " 9: 6: 7");

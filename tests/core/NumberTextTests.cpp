@@ -94,6 +94,12 @@ TEST(RenderNumber, PlainShortestDecimalUpToFifteenDigits) {
         {-0.0, "0"},
         {999999999999999.0, "999999999999999"},
         {123456.789, "123456.789"},
+        {1e15, "1e+15"},
+        {1e-5, "0.00001"},
+        {-0.99999 + 1.0, "0.00000999999999995449"},
+        {-1.7976931348623157e308, "-1.79769313486231e+308"},
+        {-2.5e-7, "-0.00000025"},
+        {0.0001, "0.0001"},
     };
     for (const RenderCase& c : cases) {
         EXPECT_EQ(RenderNumber(c.value), c.text) << "value " << c.value;
@@ -101,7 +107,8 @@ TEST(RenderNumber, PlainShortestDecimalUpToFifteenDigits) {
 }
 
 TEST(RenderNumber, ReadsBackAsTheSameValueToFifteenDigits) {
-    const double values[] = {1.0 / 3.0, -2.0 / 7.0, 98.76543210123, 1e20, 12345678.9, 1e-7};
+    const double values[] = {1.0 / 3.0, -2.0 / 7.0, 98.76543210123,        1e20, 12345678.9, 1e-7,
+                             -3.3e-9,   5e-324,     1.7976931348623157e308};
     for (double value : values) {
         const std::optional<double> back = ReadNumber(RenderNumber(value));
         ASSERT_TRUE(back.has_value()) << RenderNumber(value);
