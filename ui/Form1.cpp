@@ -1,6 +1,7 @@
 // Builds the window: one loop over the stacking order creates every control from its design.
 #include "Form1.h"
 
+#include "Accessibility.h"
 #include "CaptionLabel.h"
 #include "DesignValues.h"
 #include "Fonts.h"
@@ -90,6 +91,7 @@ Form1::Form1() : timer1_(this) {
         }
     }
     SetTabOrder();
+    DescribeControls(*this);
     const QRect outer = ToPixels(Form1Design.outerPlace);
     resize(outer.size());
     move(outer.topLeft());

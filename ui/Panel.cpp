@@ -14,7 +14,20 @@ Panel::Panel(Colour backColor, QWidget* parent) : QWidget(parent), backColor_(ba
 
 void Panel::SetBackColor(Colour colour) {
     backColor_ = colour;
+    if (accessibleNamer_) {
+        setAccessibleName(accessibleNamer_(colour));
+    }
     update();
+}
+
+void Panel::SetAccessibleNamer(AccessibleNamer namer) {
+    accessibleNamer_ = std::move(namer);
+    setAccessibleName(accessibleNamer_(backColor_));
+}
+
+void Panel::Press() {
+    emit MouseDown(Qt::LeftButton);
+    emit Clicked();
 }
 
 void Panel::SetPicture(const QPixmap& picture) {

@@ -5,6 +5,7 @@
 
 #include <QPixmap>
 #include <QWidget>
+#include <functional>
 
 namespace polinetta::ui {
 
@@ -25,6 +26,16 @@ public:
     // reference as the style's button face.
     QColor ResolvedBackColor() const;
 
+    // The accessible name follows the colour: the namer is asked again after every change.
+    using AccessibleNamer = std::function<QString(Colour)>;
+    void SetAccessibleNamer(AccessibleNamer namer);
+
+    // A pressable panel (a cell or a swatch) is a button to assistive technology, and its press
+    // action does what a left click does: the press, then the click.
+    void SetPressable(bool pressable) { pressable_ = pressable; }
+    bool IsPressable() const { return pressable_; }
+    void Press();
+
 signals:
     // Every button press, before any click it starts.
     void MouseDown(Qt::MouseButton button);
@@ -41,6 +52,8 @@ protected:
 private:
     Colour backColor_;
     QPixmap picture_;
+    AccessibleNamer accessibleNamer_;
+    bool pressable_ = false;
     bool leftPressPending_ = false;
 };
 

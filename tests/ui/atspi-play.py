@@ -1,0 +1,82 @@
+#!/usr/bin/python3
+"""Reads the game's accessibility tree over AT-SPI and plays through it: set, choose, fill."""
+import sys
+import time
+
+import pyatspi
+
+
+def find_application(name, seconds=20):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for index in range(desktop.childCount):
+            application = desktop.getChildAtIndex(index)
+            if application is not None and application.name == name:
+                return application
+        time.sleep(0.2)
+    sys.exit(f"FAIL: no application {name!r} on the accessibility bus")
+
+
+def all_nodes(node):
+    yield node
+    for index in range(node.childCount):
+        child = node.getChildAtIndex(index)
+        if child is not None:
+            yield from all_nodes(child)
+
+
+def by_name(application, name):
+    for node in all_nodes(application):
+        if node.name == name:
+            return node
+    return None
+
+
+def press(node):
+    action = node.queryAction()
+    for index in range(action.nActions):
+        if action.getName(index) in ("Press", "press", "click"):
+            action.doAction(index)
+            return
+    sys.exit(f"FAIL: {node.name!r} has no press action")
+
+
+def wait_for(application, name, seconds=5):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        node = by_name(application, name)
+        if node is not None:
+            return node
+        time.sleep(0.1)
+    sys.exit(f"FAIL: nothing named {name!r} appeared")
+
+
+failures = 0
+
+
+def check(what, condition):
+    global failures
+    print(("ok   " if condition else "FAIL ") + what)
+    if not condition:
+        failures += 1
+
+
+application = find_application("polinetta")
+names = [node.name for node in all_nodes(application)]
+check("the first cell is a named button", by_name(application, "1行1列：薄緑") is not None)
+check("the palette is there", all(f"色：{c}" in names for c in ("赤", "青", "黄", "緑", "水色")))
+check("the set button is there", "問題セット" in names)
+role = by_name(application, "1行1列：薄緑").getRole()
+check(f"a cell has the push-button role ({role})", role == pyatspi.ROLE_PUSH_BUTTON)
+
+press(by_name(application, "問題セット"))
+cell = wait_for(application, "1行1列：空き")
+check("problem 1 is on the board", by_name(application, "1行2列：青") is not None)
+press(by_name(application, "色：水色"))
+wait_for(application, "選択色：水色")
+press(cell)
+check("cell 1 is filled through its press action",
+      wait_for(application, "1行1列：水色") is not None)
+
+sys.exit(1 if failures else 0)

@@ -1,0 +1,162 @@
+// Accessible names, roles and the press action of the panels.
+#include "Accessibility.h"
+
+#include "BoardGeometry.h"
+#include "DesignValues.h"
+#include "Form1.h"
+#include "Panel.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <string_view>
+
+namespace polinetta::ui {
+namespace {
+
+struct NamedColour {
+    Colour colour;
+    const char* name;
+};
+
+constexpr NamedColour ColourNames[] = {
+    {colours::Red, "赤"},
+    {colours::Blue, "青"},
+    {colours::Yellow, "黄"},
+    {colours::Green, "緑"},
+    {colours::Cyan, "水色"},
+    {colours::LightGrey, "灰色"},
+    {colours::LightGreen, "薄緑"},
+    {colours::Pink, "ピンク"},
+    {colours::LightCyan, "薄い水色"},
+    {colours::LightPink, "薄いピンク"},
+    {colours::DefaultPanelBackground, "地の色"},
+};
+
+struct FixedName {
+    const char* control;
+    const char* name;
+    const char* description;
+};
+
+// Bars are named by family; the picture and the boxes by what they show.
+constexpr FixedName FixedNames[] = {
+    {"Picture4", "ポリネッタの絵", "解き終えた盤面の絵"},
+    {"Picture5", "盤の枠", ""},
+    {"Picture6", "盤の枠", ""},
+    {"Picture7", "中央の＋の囲み", ""},
+    {"Picture8", "中央の＋の囲み", ""},
+    {"Picture9", "対角線の印", ""},
+    {"Picture10", "対角線の印", ""},
+    {"Picture12", "マスの区切り", ""},
+    {"Picture14", "マスの区切り", ""},
+    {"Text1", "問題番号", "1から10までの問題番号"},
+    {"Text2", "お手つき回数", "間違えた回数。10回でやり直し"},
+    {"Text3", "時間", "問題をセットしてからの時間"},
+    {"Command1", "問題セット", "問題番号の問題を盤に並べ、時間を計り始めます"},
+    {"Command2", "解答を見る", "解答の表示と非表示を切り替えます"},
+    {"Command3", "問題番号を1つ上げる", "▲"},
+    {"Command4", "問題番号を1つ下げる", "▼"},
+};
+
+class PanelAccessible final : public QAccessibleWidget {
+public:
+    explicit PanelAccessible(Panel* panel)
+        : QAccessibleWidget(panel,
+                            panel->IsPressable() ? QAccessible::Button : QAccessible::Graphic) {
+        if (panel->IsPressable()) {
+            addControllingSignal(QStringLiteral("Clicked()"));
+        }
+    }
+
+    QStringList actionNames() const override {
+        return PanelOf()->IsPressable() ? QStringList{pressAction()} : QStringList{};
+    }
+
+    void doAction(const QString& actionName) override {
+        if (actionName == pressAction() && PanelOf()->IsPressable()) {
+            PanelOf()->Press();
+        }
+    }
+
+private:
+    Panel* PanelOf() const { return static_cast<Panel*>(widget()); }
+};
+
+QAccessibleInterface* PanelAccessibleFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String(Panel::staticMetaObject.className()) && object != nullptr &&
+        object->isWidgetType()) {
+        return new PanelAccessible(static_cast<Panel*>(object));
+    }
+    return nullptr;
+}
+
+QString PlaceName(int cell) {
+    return QStringLiteral("%1行%2列").arg(RowOf(cell) + 1).arg(ColumnOf(cell) + 1);
+}
+
+} // namespace
+
+QString ColourName(Colour colour) {
+    for (const NamedColour& named : ColourNames) {
+        if (named.colour == colour) {
+            return QString::fromUtf8(named.name);
+        }
+    }
+    return QStringLiteral("#%1%2%3")
+        .arg(RedOf(colour), 2, 16, QLatin1Char('0'))
+        .arg(GreenOf(colour), 2, 16, QLatin1Char('0'))
+        .arg(BlueOf(colour), 2, 16, QLatin1Char('0'))
+        .toUpper();
+}
+
+QString CellName(int cell, Colour colour) {
+    const QString state = colour == BlankColor ? QStringLiteral("空き") : ColourName(colour);
+    return PlaceName(cell) + QStringLiteral("：") + state;
+}
+
+QString AnswerSquareName(int cell, Colour colour) {
+    return PlaceName(cell) + QStringLiteral("の答え：") + ColourName(colour);
+}
+
+QString SwatchName(int element, Colour colour) {
+    if (element == SelectedSwatchElement) {
+        // Grey is the swatch's colour before any choice.
+        return QStringLiteral("選択色：") +
+               (colour == colours::LightGrey ? QStringLiteral("未選択") : ColourName(colour));
+    }
+    return QStringLiteral("色：") + ColourName(colour);
+}
+
+void DescribeControls(Form1& form) {
+    static const bool installed = [] {
+        QAccessible::installFactory(PanelAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+
+    for (int cell = 0; cell < CellCount; ++cell) {
+        Panel& panel = form.Cell(cell);
+        panel.SetPressable(true);
+        panel.SetAccessibleNamer([cell](Colour colour) { return CellName(cell, colour); });
+        form.AnswerSquare(cell).SetAccessibleNamer(
+            [cell](Colour colour) { return AnswerSquareName(cell, colour); });
+    }
+    for (const SwatchDesign& swatch : Design.swatches) {
+        Panel& panel = form.Swatch(swatch.element);
+        panel.SetPressable(true);
+        panel.SetAccessibleNamer(
+            [element = swatch.element](Colour colour) { return SwatchName(element, colour); });
+    }
+    for (QWidget* widget : form.findChildren<QWidget*>()) {
+        const QString name = widget->objectName();
+        for (const FixedName& fixed : FixedNames) {
+            const QString control = QString::fromUtf8(fixed.control);
+            if (name == control || name.startsWith(control + QLatin1Char('('))) {
+                widget->setAccessibleName(QString::fromUtf8(fixed.name));
+                widget->setAccessibleDescription(QString::fromUtf8(fixed.description));
+            }
+        }
+    }
+}
+
+} // namespace polinetta::ui
