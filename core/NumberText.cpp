@@ -10,16 +10,16 @@
 namespace polinetta {
 namespace {
 
-// Folds the full-width forms an input method types to ASCII and drops the surrounding spaces.
-// Returns nothing when a character has no place in a number.
-std::optional<std::string> ToAsciiNumberText(std::string_view text) {
-    std::string ascii;
-    ascii.reserve(text.size());
+// Folds the full-width forms an input method types to ASCII. Returns nothing when a character
+// has no place in a number.
+std::optional<std::string> FoldFullWidth(std::string_view text) {
+    std::string ascii(text.size(), '\0');
+    std::size_t written = 0;
     std::size_t position = 0;
     while (position < text.size()) {
         const auto byte = static_cast<unsigned char>(text[position]);
         if (byte < 0x80) {
-            ascii.push_back(static_cast<char>(byte));
+            ascii[written++] = static_cast<char>(byte);
             ++position;
             continue;
         }
@@ -29,31 +29,46 @@ std::optional<std::string> ToAsciiNumberText(std::string_view text) {
         }
         const auto second = static_cast<unsigned char>(text[position + 1]);
         const auto third = static_cast<unsigned char>(text[position + 2]);
+        char folded = 0;
         if (byte == 0xE3 && second == 0x80 && third == 0x80) {
-            ascii.push_back(' '); // U+3000 ideographic space
+            folded = ' '; // U+3000 ideographic space
         } else if (byte == 0xEF && second == 0xBC && third >= 0x90 && third <= 0x99) {
-            ascii.push_back(static_cast<char>('0' + (third - 0x90))); // U+FF10 to U+FF19
+            folded = static_cast<char>('0' + (third - 0x90)); // U+FF10 to U+FF19
         } else if (byte == 0xEF && second == 0xBC && third == 0x8B) {
-            ascii.push_back('+'); // U+FF0B
+            folded = '+'; // U+FF0B
         } else if (byte == 0xEF && second == 0xBC && third == 0x8D) {
-            ascii.push_back('-'); // U+FF0D
+            folded = '-'; // U+FF0D
         } else if (byte == 0xEF && second == 0xBC && third == 0x8E) {
-            ascii.push_back('.'); // U+FF0E
+            folded = '.'; // U+FF0E
         } else if (byte == 0xEF && second == 0xBD && third == 0x85) {
-            ascii.push_back('e'); // U+FF45
+            folded = 'e'; // U+FF45
         } else if (byte == 0xEF && second == 0xBC && third == 0xA5) {
-            ascii.push_back('E'); // U+FF25
+            folded = 'E'; // U+FF25
         } else {
             return std::nullopt;
         }
+        ascii[written++] = folded;
         position += 3;
     }
-    const std::size_t first = ascii.find_first_not_of(' ');
-    if (first == std::string::npos) {
-        return std::string();
+    ascii.resize(written);
+    return ascii;
+}
+
+std::string_view TrimSpaces(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return {};
     }
-    const std::size_t last = ascii.find_last_not_of(' ');
-    return ascii.substr(first, last - first + 1);
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+bool IsAscii(std::string_view text) {
+    for (char character : text) {
+        if (static_cast<unsigned char>(character) >= 0x80) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool IsDigit(char character) {
@@ -143,19 +158,20 @@ std::optional<NumberShape> CheckShape(std::string_view text) {
     return shape;
 }
 
-} // namespace
-
-std::optional<double> ReadNumber(std::string_view text) {
-    const std::optional<std::string> ascii = ToAsciiNumberText(text);
-    if (!ascii) {
-        return std::nullopt;
-    }
-    const std::optional<NumberShape> shape = CheckShape(*ascii);
+std::optional<double> ParseAsciiNumber(std::string_view text) {
+    const std::optional<NumberShape> shape = CheckShape(text);
     if (!shape) {
         return std::nullopt;
     }
-    const char* begin = ascii->data() + shape->mantissaStart;
-    const char* end = ascii->data() + ascii->size();
+    // Far outside a double's range the digits need not be converted at all.
+    if (shape->hasSignificantDigit && shape->leadingPower > 400) {
+        return std::nullopt;
+    }
+    if (!shape->hasSignificantDigit || shape->leadingPower < -400) {
+        return 0.0;
+    }
+    const char* begin = text.data() + shape->mantissaStart;
+    const char* end = text.data() + text.size();
     double magnitude = 0.0;
     const std::from_chars_result result = std::from_chars(begin, end, magnitude);
     if (result.ec == std::errc::result_out_of_range) {
@@ -171,6 +187,20 @@ std::optional<double> ReadNumber(std::string_view text) {
         return 0.0;
     }
     return shape->negative ? -magnitude : magnitude;
+}
+
+} // namespace
+
+std::optional<double> ReadNumber(std::string_view text) {
+    // Plain ASCII, the usual case, is read in place; only full-width text is copied.
+    if (IsAscii(text)) {
+        return ParseAsciiNumber(TrimSpaces(text));
+    }
+    const std::optional<std::string> folded = FoldFullWidth(text);
+    if (!folded) {
+        return std::nullopt;
+    }
+    return ParseAsciiNumber(TrimSpaces(*folded));
 }
 
 std::string RenderNumber(double value) {

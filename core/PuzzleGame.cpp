@@ -20,12 +20,9 @@ int FloorDivide(int dividend, int divisor) {
 
 // One piece of the clock text: a space before a number of zero or more, "-" before a negative.
 std::string RenderClockPiece(int value) {
-    return value >= 0 ? " " + std::to_string(value) : std::to_string(value);
-}
-
-// A text that is not a number steps as 0.
-double ReadNumberOrZero(const std::string& text) {
-    return ReadNumber(text).value_or(0.0);
+    std::string piece = value >= 0 ? " " : "";
+    piece += std::to_string(value);
+    return piece;
 }
 
 } // namespace
@@ -63,8 +60,17 @@ void PuzzleGame::TickClock() {
     surface_.WriteText(TextBox::Text3, fields_.ElapsedText);
 }
 
+std::optional<double> PuzzleGame::ReadProblemNumber() const {
+    std::string text = surface_.ReadProblemText();
+    if (text != lastProblemText_) {
+        lastProblemNumber_ = ReadNumber(text);
+        lastProblemText_ = std::move(text);
+    }
+    return lastProblemNumber_;
+}
+
 bool PuzzleGame::ProblemTextEquals(int number) const {
-    const std::optional<double> value = ReadNumber(surface_.ReadProblemText());
+    const std::optional<double> value = ReadProblemNumber();
     return value && *value == static_cast<double>(number);
 }
 
@@ -153,22 +159,21 @@ void PuzzleGame::ClickSwatch(std::int16_t /*Index*/) {
     surface_.WriteBackColor(PanelArray::Picture2, SelectedSwatchElement, chosen);
 }
 
+// A text that is not a number steps as 0.
 void PuzzleGame::StepUp() {
-    if (ReadNumberOrZero(surface_.ReadProblemText()) >= 100.0) {
+    if (ReadProblemNumber().value_or(0.0) >= 100.0) {
         surface_.WriteText(TextBox::Text1, "100");
         return;
     }
-    surface_.WriteText(TextBox::Text1,
-                       RenderNumber(ReadNumberOrZero(surface_.ReadProblemText()) + 1.0));
+    surface_.WriteText(TextBox::Text1, RenderNumber(ReadProblemNumber().value_or(0.0) + 1.0));
 }
 
 void PuzzleGame::StepDown() {
-    if (ReadNumberOrZero(surface_.ReadProblemText()) <= 1.0) {
+    if (ReadProblemNumber().value_or(0.0) <= 1.0) {
         surface_.WriteText(TextBox::Text1, "1");
         return;
     }
-    surface_.WriteText(TextBox::Text1,
-                       RenderNumber(ReadNumberOrZero(surface_.ReadProblemText()) - 1.0));
+    surface_.WriteText(TextBox::Text1, RenderNumber(ReadProblemNumber().value_or(0.0) - 1.0));
 }
 
 void PuzzleGame::ToggleAnswer() {

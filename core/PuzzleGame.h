@@ -4,6 +4,7 @@
 #include "ControlSurface.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace polinetta {
@@ -41,9 +42,15 @@ private:
     void BuildElapsedText();
     void ShowMissCount();
     bool ProblemTextEquals(int number) const;
+    // The problem number as a double, or nothing when the text is not a number.
+    std::optional<double> ReadProblemNumber() const;
 
     ControlSurface& surface_;
     GameFields fields_;
+    // The last text read from Text1 and what it read as; a problem set reads the same text ten
+    // times, and a pasted megabyte should be converted once, not ten times.
+    mutable std::string lastProblemText_;
+    mutable std::optional<double> lastProblemNumber_;
 };
 
 // The clock text for a number of seconds: " h: m: s", each piece signed.

@@ -51,7 +51,13 @@ void WidgetControlSurface::WriteAnswerVisible(int index, bool visible) {
 }
 
 std::string WidgetControlSurface::ReadProblemText() const {
-    return Window().Box(TextBox::Text1).text().toStdString();
+    const QString text = Window().Box(TextBox::Text1).text();
+    if (text.constData() != lastProblemText_.constData() ||
+        text.size() != lastProblemText_.size()) {
+        lastProblemText_ = text;
+        lastProblemTextUtf8_ = text.toStdString();
+    }
+    return lastProblemTextUtf8_;
 }
 
 void WidgetControlSurface::WriteText(TextBox box, std::string_view text) {

@@ -4,6 +4,8 @@
 #include "Beeper.h"
 #include "ControlSurface.h"
 
+#include <QString>
+
 namespace polinetta::ui {
 
 class Form1;
@@ -30,6 +32,10 @@ private:
 
     Beeper& beeper_;
     Form1* form_ = nullptr;
+    // The last text read from Text1 and its UTF-8 form. Holding the QString keeps its buffer, so
+    // an unchanged box hands back the same buffer and is not converted again.
+    mutable QString lastProblemText_;
+    mutable std::string lastProblemTextUtf8_;
 };
 
 } // namespace polinetta::ui

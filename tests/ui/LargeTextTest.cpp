@@ -1,0 +1,66 @@
+// A megabyte of text pasted into each text box, then every button: no crash, no hang, no delay.
+#include "WindowFixture.h"
+
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace polinetta::ui::testing {
+namespace {
+
+constexpr qsizetype Megabyte = 1 << 20;
+
+class LargeTextTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ApplyTestAppearance(); }
+
+    void pastedMegabyteThenEveryButton_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("digits in Text1") << "Text1" << QString(Megabyte, QLatin1Char('9'));
+        QTest::newRow("letters in Text1") << "Text1" << QString(Megabyte, QLatin1Char('x'));
+        QTest::newRow("a number after a megabyte of spaces")
+            << "Text1" << QString(Megabyte, QLatin1Char(' ')) + QStringLiteral("3");
+        QTest::newRow("full-width digits in Text1") << "Text1" << QString(Megabyte, QChar(0xFF11));
+        QTest::newRow("Text2") << "Text2" << QString(Megabyte, QLatin1Char('7'));
+        QTest::newRow("Text3") << "Text3" << QString(Megabyte, QChar(0x554F));
+    }
+
+    void pastedMegabyteThenEveryButton() {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        OpenWindow open;
+        auto* edit = open.Find<QLineEdit>(qPrintable(box));
+        QGuiApplication::clipboard()->setText(text);
+        // Each button meets the megabyte: it is pasted afresh before every press.
+        for (const char* name : {"Command1", "Command2", "Command3", "Command4"}) {
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keySequence(edit, QKeySequence::Paste);
+            QCOMPARE(edit->text().size(), text.size()); // no length limit
+            QElapsedTimer timer;
+            timer.start();
+            open.Find<QPushButton>(name)->click();
+            const qint64 elapsed = timer.elapsed();
+            // No hang, even in the sanitized build; the benchmark measures the release build.
+            QVERIFY2(elapsed < 250, qPrintable(QString("%1 took %2 ms").arg(name).arg(elapsed)));
+            qInfo("%s: %lld ms", name, static_cast<long long>(elapsed));
+        }
+        // The rim of a cell, beside its answer square, which the toggle may have shown.
+        QTest::mouseClick(open.window(), Qt::LeftButton, {},
+                          open.At(open.Find("Picture1", 0), QPoint(3, 20)));
+        QCOMPARE(open.Find<QLineEdit>("Text2")->text(), QString("1")); // still playing
+        if (box == "Text1" && text.endsWith(QLatin1Char('3'))) {
+            QCOMPARE(open.Find<Panel>("Picture1", 4)->BackColor(), 0x00FF0000u); // problem 3
+        }
+    }
+};
+
+} // namespace
+} // namespace polinetta::ui::testing
+
+QTEST_MAIN(polinetta::ui::testing::LargeTextTest)
+#include "LargeTextTest.moc"
