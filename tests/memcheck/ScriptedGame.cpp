@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
-
 #include <cstdio>
 
 namespace {

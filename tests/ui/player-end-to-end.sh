@@ -6,21 +6,14 @@ out="$2"
 mkdir -p "$out"
 rm -f "$out"/*.png
 
-# Xvfb picks a free display and writes its number to fd 3.
-display_file="$out/display"
-Xvfb -displayfd 4 -screen 0 1024x768x24 -nolisten tcp 4>"$display_file" >"$out/xvfb.log" 2>&1 &
-xvfb=$!
+source "$(dirname "${BASH_SOURCE[0]}")/../../tools/xvfb.sh"
+start_xvfb "$out/xvfb.log"
 game=""
 cleanup() {
     [[ -n "$game" ]] && kill "$game" 2>/dev/null || true
-    kill "$xvfb" 2>/dev/null || true
+    kill "$XVFB_PID" 2>/dev/null || true
 }
 trap cleanup EXIT
-for _ in $(seq 100); do
-    [[ -s "$display_file" ]] && break
-    sleep 0.05
-done
-export DISPLAY=":$(cat "$display_file")"
 export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 QT_ENABLE_HIGHDPI_SCALING=0
 
 "$program" >"$out/game.log" 2>&1 &
