@@ -26,7 +26,7 @@ expect_file "share/icons/hicolor/scalable/apps/$app_id.svg"
 for size in 48 64 128 256; do
     icon="share/icons/hicolor/${size}x${size}/apps/$app_id.png"
     expect_file "$icon"
-    if [[ -f "$prefix/$icon" ]] && ! file "$prefix/$icon" | grep -q "$size x $size"; then
+    if [[ -f "$prefix/$icon" ]] && [[ "$(file "$prefix/$icon")" != *"$size x $size"* ]]; then
         echo "FAIL $icon is not $size x $size"
         failures=$((failures + 1))
     fi
@@ -46,7 +46,9 @@ dpkg-deb --info "$deb" | tee "$work/deb-info.txt"
 grep -Eq '^ Depends:.*libqt6widgets6' "$work/deb-info.txt" || { echo "FAIL no Qt dependency"; failures=$((failures + 1)); }
 grep -Eq '^ Depends:.*libc6' "$work/deb-info.txt" || { echo "FAIL no libc dependency"; failures=$((failures + 1)); }
 grep -Eq '^ Recommends: fonts-ipafont-gothic, sound-theme-freedesktop' "$work/deb-info.txt" || { echo "FAIL recommends"; failures=$((failures + 1)); }
-dpkg-deb --contents "$deb" | grep -q "usr/share/applications/$app_id.desktop" || { echo "FAIL desktop entry not in the package"; failures=$((failures + 1)); }
+# Listed to a file first: grep -q would stop reading early and break dpkg-deb's pipe.
+dpkg-deb --contents "$deb" >"$work/deb-contents.txt"
+grep -q "usr/share/applications/$app_id.desktop" "$work/deb-contents.txt" || { echo "FAIL desktop entry not in the package"; failures=$((failures + 1)); }
 
 if ((failures > 0)); then
     echo "$failures check(s) failed"

@@ -18,7 +18,7 @@ export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 QT_ENABLE_HIGHDPI_SCALING=0
 
 "$program" >"$out/game.log" 2>&1 &
 game=$!
-window=$(xdotool search --sync --onlyvisible --name 'ポリネッタ' | head -1)
+window=$(xdotool search --sync --onlyvisible --name 'ポリネッタ' | awk 'NR == 1')
 sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$window")" # sets X, Y, WIDTH, HEIGHT
 echo "window $window at $X,$Y size ${WIDTH}x${HEIGHT}"
