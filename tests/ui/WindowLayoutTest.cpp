@@ -3,6 +3,7 @@
 #include "Panel.h"
 #include "WindowFixture.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QPushButton>
@@ -261,11 +262,19 @@ private slots:
 
     void japaneseFaceOrItsSubstitute() {
         OpenWindow open;
-        const QString family = QFontInfo(open.Find("Label6")->font()).family();
-        const QStringList acceptable = {"ＭＳ Ｐゴシック", "MS PGothic", "IPAPGothic"};
-        QVERIFY2(acceptable.contains(family), qPrintable(family));
-        QCOMPARE(QFontInfo(open.Find("Text3")->font()).family(), family);
+        QString expected = "IPAPGothic";
+        for (const char* face : {"ＭＳ Ｐゴシック", "MS PGothic"}) {
+            if (QFontDatabase::hasFamily(QString::fromUtf8(face))) {
+                expected = QString::fromUtf8(face);
+                break;
+            }
+        }
+        for (const char* name : {"Label1", "Label6", "Label9", "Text1", "Text3"}) {
+            QCOMPARE(QFontInfo(open.Find(name)->font()).family(), expected);
+        }
         QCOMPARE(QFontInfo(open.Find("Text3")->font()).weight(), 700);
+        QCOMPARE(QFontInfo(open.Find("Label2")->font()).weight(), 400);
+        QVERIFY(QFontInfo(open.Find("Label9")->font()).italic());
     }
 
     void picture4ShowsItsBitmap() {
