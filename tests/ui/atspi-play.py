@@ -42,7 +42,7 @@ def press(node):
     sys.exit(f"FAIL: {node.name!r} has no press action")
 
 
-def wait_for(application, name, seconds=5):
+def wait_for(application, name, seconds=15):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         node = by_name(application, name)

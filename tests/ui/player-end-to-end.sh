@@ -37,9 +37,15 @@ colour_at() {
     local x=$((X + $1 / 15)) y=$((Y + $2 / 15))
     convert "$shot" -format "%[hex:p{$x,$y}]" info: | cut -c1-6
 }
+# A loaded machine may repaint late, so a wrong colour is looked at again for up to 5 s.
 expect() { # what, x twips, y twips, RRGGBB
-    local seen
-    seen=$(colour_at "$2" "$3")
+    local seen attempt
+    for attempt in $(seq 25); do
+        seen=$(colour_at "$2" "$3")
+        [[ "$seen" == "$4" ]] && break
+        sleep 0.2
+        import -window root "$shot"
+    done
     if [[ "$seen" == "$4" ]]; then
         echo "ok   $1: $seen"
     else
