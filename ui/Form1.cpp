@@ -5,11 +5,11 @@
 #include "CaptionLabel.h"
 #include "DesignValues.h"
 #include "Fonts.h"
+#include "QtConversions.h"
 #include "WindowLayout.h"
 
 #include <QEvent>
 #include <QPixmap>
-#include <QTimer>
 #include <QWindow>
 #include <limits>
 #include <stdexcept>
@@ -46,10 +46,6 @@ QRect ToPixels(const Rect& place) {
             ui::ToPixels(place.height)};
 }
 
-QColor ToQColor(Colour colour) {
-    return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour));
-}
-
 // A named colour replaces the scheme's; the scheme default leaves the pinned palette alone.
 void ApplyColours(QWidget& widget, Colour back, Colour fore, QPalette::ColorRole backRole,
                   QPalette::ColorRole foreRole) {
@@ -65,10 +61,6 @@ void ApplyColours(QWidget& widget, Colour back, Colour fore, QPalette::ColorRole
 
 Qt::Alignment ToQtAlignment(TextAlignment alignment) {
     return alignment == TextAlignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
-}
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 } // namespace

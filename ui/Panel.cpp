@@ -1,6 +1,8 @@
 // Painting and mouse handling of the panels: cells, answer squares, swatches, bars, the picture.
 #include "Panel.h"
 
+#include "QtConversions.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <qdrawutil.h>
@@ -39,7 +41,7 @@ QColor Panel::ResolvedBackColor() const {
     if (!IsPlainColour(backColor_)) {
         return palette().color(QPalette::Button);
     }
-    return QColor(RedOf(backColor_), GreenOf(backColor_), BlueOf(backColor_));
+    return ToQColor(backColor_);
 }
 
 void Panel::paintEvent(QPaintEvent* /*event*/) {

@@ -2,6 +2,7 @@
 #include "WidgetControlSurface.h"
 
 #include "Form1.h"
+#include "QtConversions.h"
 
 #include <stdexcept>
 
@@ -18,10 +19,6 @@ Panel& PanelOf(Form1& form, PanelArray array, int index) {
         break;
     }
     return form.Swatch(index);
-}
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 } // namespace

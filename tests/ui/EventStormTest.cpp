@@ -45,7 +45,7 @@ public:
         judged_ = false;
         if (kind < 30) { // a cell: click, double-click, on the middle or the rim
             QWidget* cell = open_.Find("Picture1", Pick(25));
-            const QPoint point = open_.At(cell, Pick(2) ? cell->rect().center() : QPoint(3, 20));
+            const QPoint point = Pick(2) ? open_.CentreOf(cell) : open_.RimOf(cell);
             BeforeLeftClick(point);
             if (Pick(5) == 0) {
                 QTest::mouseDClick(window, Qt::LeftButton, {}, point);

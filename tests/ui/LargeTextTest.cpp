@@ -50,8 +50,7 @@ private slots:
             qInfo("%s: %lld ms", name, static_cast<long long>(elapsed));
         }
         // The rim of a cell, beside its answer square, which the toggle may have shown.
-        QTest::mouseClick(open.window(), Qt::LeftButton, {},
-                          open.At(open.Find("Picture1", 0), QPoint(3, 20)));
+        QTest::mouseClick(open.window(), Qt::LeftButton, {}, open.RimOf(open.Find("Picture1", 0)));
         QCOMPARE(open.Find<QLineEdit>("Text2")->text(), QString("1")); // still playing
         if (box == "Text1" && text.endsWith(QLatin1Char('3'))) {
             QCOMPARE(open.Find<Panel>("Picture1", 4)->BackColor(), 0x00FF0000u); // problem 3

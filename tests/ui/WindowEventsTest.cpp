@@ -50,7 +50,7 @@ private slots:
         }
         QWidget* cell = open.Find("Picture1", 7);
         const QPoint middle = open.CentreOf(cell);
-        const QPoint rim = open.At(cell, QPoint(3, 20));
+        const QPoint rim = open.RimOf(cell);
         if (sequence == "click") {
             QTest::mouseClick(open.window(), Qt::LeftButton, {}, middle);
         } else if (sequence == "rim") {

@@ -42,6 +42,8 @@ struct OpenWindow {
     // A point of a control, in the window's coordinates.
     QPoint At(QWidget* widget, QPoint inside) { return widget->mapTo(&form(), inside); }
     QPoint CentreOf(QWidget* widget) { return At(widget, widget->rect().center()); }
+    // A point on a cell's rim, beside its answer square, so that a shown square is not hit.
+    QPoint RimOf(QWidget* cell) { return At(cell, QPoint(3, 20)); }
 
     CountingBeeper beeper;
     GameSession session{beeper};
