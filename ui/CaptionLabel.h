@@ -11,13 +11,13 @@ class CaptionLabel final : public QLabel {
 public:
     CaptionLabel(const QString& caption, Qt::Alignment horizontalAlignment, QWidget* parent);
 
-    // How far each ideographic space is drawn narrower than the font's own, in pixels.
-    qreal IdeographicSpaceNarrowing() const;
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // How far each ideographic space is drawn narrower than the font's own, in pixels.
+    qreal IdeographicSpaceNarrowing() const;
+
     Qt::Alignment horizontalAlignment_;
 };
 
