@@ -108,17 +108,39 @@ void PuzzleGame::SetProblem() {
     }
 }
 
+bool PuzzleGame::IsPaletteColour(Colour colour) const {
+    for (int element = 0; element < ColourCount; ++element) {
+        if (surface_.ReadBackColor(PanelArray::Picture2, element) == colour) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A board without blank cells is not yet a success: before any problem the design board has
+// none either, and its answer squares hold no colour of the palette.
+bool PuzzleGame::BoardIsSolved() const {
+    for (int cell = 0; cell < CellCount; ++cell) {
+        const Colour answer = surface_.ReadBackColor(PanelArray::Picture3, cell);
+        if (surface_.ReadBackColor(PanelArray::Picture1, cell) != answer ||
+            !IsPaletteColour(answer)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void PuzzleGame::JudgeCell(std::int16_t Index) {
     ShowMissCount();
     surface_.WriteText(TextBox::Text3, fields_.ElapsedText);
     if (fields_.MissCount < MissLimit) {
-        const bool answerMatches =
-            surface_.ReadBackColor(PanelArray::Picture3, Index) ==
-            surface_.ReadBackColor(PanelArray::Picture2, SelectedSwatchElement);
+        const Colour shown = surface_.ReadBackColor(PanelArray::Picture2, SelectedSwatchElement);
+        const bool answerMatches = surface_.ReadBackColor(PanelArray::Picture3, Index) == shown;
         const bool cellIsBlank = surface_.ReadBackColor(PanelArray::Picture1, Index) == BlankColor;
         if (answerMatches && cellIsBlank) {
-            const Colour fill = surface_.ReadBackColor(PanelArray::Picture2, fields_.SelectedIndex);
-            surface_.WriteBackColor(PanelArray::Picture1, Index, fill);
+            // The cell takes the colour that was judged, even while a press on another swatch
+            // that made no click has moved SelectedIndex away from it.
+            surface_.WriteBackColor(PanelArray::Picture1, Index, shown);
         } else {
             surface_.Beep();
             ++fields_.MissCount;
@@ -137,7 +159,7 @@ void PuzzleGame::JudgeCell(std::int16_t Index) {
             ++fields_.BlankCount;
         }
     }
-    if (fields_.BlankCount != 0) {
+    if (fields_.BlankCount != 0 || !BoardIsSolved()) {
         return;
     }
     BuildElapsedText();

@@ -41,6 +41,9 @@ public:
 private:
     void BuildElapsedText();
     void ShowMissCount();
+    bool IsPaletteColour(Colour colour) const;
+    // Every cell holds the colour of its answer square, and that is a colour of the palette.
+    bool BoardIsSolved() const;
     bool ProblemTextEquals(int number) const;
     // The problem number as a double, or nothing when the text is not a number.
     std::optional<double> ReadProblemNumber() const;

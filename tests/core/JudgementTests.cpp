@@ -11,22 +11,24 @@ namespace {
 constexpr std::int16_t CyanSwatch = 4;
 constexpr std::int16_t RedSwatch = 0;
 
+// Fills every blank cell of problem 1 with its solution colour except the listed ones.
+void FillAllBut(PuzzleGame& game, const std::vector<int>& keepBlank) {
+    const auto problem = ProblemBank::Find(1);
+    for (int cell = 0; cell < CellCount; ++cell) {
+        if (problem->GivenGrid[cell] != 0 ||
+            std::find(keepBlank.begin(), keepBlank.end(), cell) != keepBlank.end()) {
+            continue;
+        }
+        const auto swatch = static_cast<std::int16_t>(problem->SolutionGrid[cell] - 1);
+        game.PressSwatch(swatch);
+        game.ClickSwatch(swatch);
+        game.JudgeCell(static_cast<std::int16_t>(cell));
+    }
+}
+
 class Judgement : public GameFixture {
 protected:
     Judgement() { game.SetProblem(); }
-
-    // Fills every blank cell with its solution colour except the listed ones.
-    void FillAllBut(const std::vector<int>& keepBlank) {
-        const auto problem = ProblemBank::Find(1);
-        for (int cell = 0; cell < CellCount; ++cell) {
-            if (problem->GivenGrid[cell] != 0 ||
-                std::find(keepBlank.begin(), keepBlank.end(), cell) != keepBlank.end()) {
-                continue;
-            }
-            ChooseSwatch(static_cast<std::int16_t>(problem->SolutionGrid[cell] - 1));
-            game.JudgeCell(static_cast<std::int16_t>(cell));
-        }
-    }
 };
 
 TEST_F(Judgement, ARightColourOnABlankCellFillsItSilently) {
@@ -113,7 +115,7 @@ TEST_F(Judgement, TheTenthMissEndsTheGame) {
 }
 
 TEST_F(Judgement, FillingTheLastBlankCellAnnouncesTheTime) {
-    FillAllBut({23});
+    FillAllBut(game, {23});
     for (int tick = 0; tick < 125; ++tick) {
         game.TickClock();
     }
@@ -130,7 +132,7 @@ TEST_F(Judgement, FillingTheLastBlankCellAnnouncesTheTime) {
 }
 
 TEST_F(Judgement, ClicksAfterCompletionAnnounceAgain) {
-    FillAllBut({});
+    FillAllBut(game, {});
     ASSERT_EQ(surface.text3, "");
     const std::string success = surface.label3;
 
@@ -159,26 +161,72 @@ TEST_F(Judgement, ClicksAfterCompletionAnnounceAgain) {
     EXPECT_EQ(surface.label3, success);
 }
 
-TEST_F(Judgement, AClickBeforeAnyProblemIsAMissAndThenASuccess) {
-    RecordingSurface fresh;
-    PuzzleGame freshGame(fresh);
-    freshGame.StartUp();
-    freshGame.JudgeCell(7);
-    EXPECT_EQ(fresh.beeps, 2);
-    EXPECT_EQ(freshGame.Fields().MissCount, 1);
-    EXPECT_EQ(fresh.text2, "1");
-    EXPECT_EQ(fresh.label3, SuccessMessage("-1:-1:-1"));
-    EXPECT_EQ(fresh.text3, "");
-    EXPECT_EQ(fresh.interval, 0);
-    EXPECT_EQ(fresh.cells, Design.cellColours);
-}
-
-TEST_F(Judgement, AnOutOfStepSelectionJudgesByTheShownColourAndFillsWithThePressedOne) {
-    ChooseSwatch(CyanSwatch);    // shown: cyan
-    game.PressSwatch(RedSwatch); // pressed red, released elsewhere: no click
-    game.JudgeCell(0);           // cell 0's answer is cyan
-    EXPECT_EQ(surface.beeps, 0);
-    EXPECT_EQ(surface.cells[0], colours::Red);
+// Success needs a board that holds a problem, every cell in its solution colour; and a right
+// judgement fills the cell with the colour judged, the one the selected swatch shows.
+TEST(JudgementOfTheWholeBoard, SuccessOnlyForASolvedProblem) {
+    struct Case {
+        const char* what;
+        void (*prepare)(PuzzleGame&, RecordingSurface&);
+        std::int16_t cell;
+        int beeps;
+        std::int16_t misses;
+        Colour cellAfter;
+        bool success;
+    };
+    const Case cases[] = {
+        {"the design board before any problem", [](PuzzleGame&, RecordingSurface&) {}, 7, 1, 1,
+         colours::Pink, false},
+        {"a set with a number that names no problem",
+         [](PuzzleGame& game, RecordingSurface& surface) {
+             surface.text1 = "11";
+             game.SetProblem();
+         },
+         7, 1, 1, colours::Pink, false},
+        {"cells painted as the design's answer squares",
+         [](PuzzleGame&, RecordingSurface& surface) { surface.cells = surface.answers; }, 7, 1, 1,
+         colours::LightPink, false},
+        {"shown cyan, then red pressed without a click, on a blank cell",
+         [](PuzzleGame& game, RecordingSurface&) {
+             game.SetProblem();
+             game.PressSwatch(CyanSwatch);
+             game.ClickSwatch(CyanSwatch);
+             game.PressSwatch(RedSwatch);
+         },
+         0, 0, 0, colours::Cyan, false},
+        {"shown cyan, then red pressed without a click, on the last blank cell",
+         [](PuzzleGame& game, RecordingSurface&) {
+             game.SetProblem();
+             FillAllBut(game, {0});
+             game.PressSwatch(CyanSwatch);
+             game.ClickSwatch(CyanSwatch);
+             game.PressSwatch(RedSwatch);
+         },
+         0, 1, 0, colours::Cyan, true},
+    };
+    for (const Case& c : cases) {
+        RecordingSurface surface;
+        PuzzleGame game(surface);
+        game.StartUp();
+        c.prepare(game, surface);
+        const std::string messageBefore = surface.label3;
+        const std::int32_t intervalBefore = surface.interval;
+        surface.beeps = 0;
+        game.JudgeCell(c.cell);
+        EXPECT_EQ(surface.beeps, c.beeps) << c.what;
+        EXPECT_EQ(game.Fields().MissCount, c.misses) << c.what;
+        EXPECT_EQ(surface.text2, std::to_string(c.misses)) << c.what;
+        EXPECT_EQ(surface.cells[c.cell], c.cellAfter) << c.what;
+        if (c.success) {
+            EXPECT_EQ(surface.label3, SuccessMessage(" 0: 0: 0")) << c.what;
+            EXPECT_EQ(surface.text3, "") << c.what;
+            EXPECT_EQ(surface.interval, 0) << c.what;
+            EXPECT_EQ(surface.cells, surface.answers) << c.what;
+        } else {
+            EXPECT_EQ(surface.label3, messageBefore) << c.what;
+            EXPECT_EQ(surface.text3, game.Fields().ElapsedText) << c.what;
+            EXPECT_EQ(surface.interval, intervalBefore) << c.what;
+        }
+    }
 }
 
 TEST_F(Judgement, AHiddenOrShownAnswerJudgesAlike) {

@@ -128,8 +128,16 @@ public:
             if (!Allowed(colour, true)) {
                 return QString("cell %1 holds %2").arg(cell).arg(colour, 8, 16, QChar('0'));
             }
-            if (!Allowed(open_.form().AnswerSquare(cell).BackColor(), false)) {
+            const Colour answer = open_.form().AnswerSquare(cell).BackColor();
+            if (!Allowed(answer, false)) {
                 return QString("answer square %1").arg(cell);
+            }
+            // Given cells and right placements alike hold their solution colour.
+            if (problemSet_ && colour != BlankColor && colour != answer) {
+                return QString("cell %1 holds %2, its answer %3")
+                    .arg(cell)
+                    .arg(colour, 8, 16, QChar('0'))
+                    .arg(answer, 8, 16, QChar('0'));
             }
             if (open_.form().AnswerSquare(cell).isHidden() == visible) {
                 return QString("answer square %1 out of step").arg(cell);
@@ -173,9 +181,20 @@ private:
             return;
         }
         const auto& game = open_.session.Game().Fields();
-        if ((missesBefore_ < 10 && game.MissCount == 10) || game.BlankCount == 0) {
+        if ((missesBefore_ < 10 && game.MissCount == 10) || (game.BlankCount == 0 && Solved())) {
             clockShouldRun_ = false;
         }
+    }
+
+    bool Solved() const {
+        for (int cell = 0; cell < CellCount; ++cell) {
+            const Colour answer = open_.form().AnswerSquare(cell).BackColor();
+            if (open_.form().Cell(cell).BackColor() != answer ||
+                std::find(Palette.begin(), Palette.end(), answer) == Palette.end()) {
+                return false;
+            }
+        }
+        return true;
     }
 
     bool Allowed(Colour colour, bool isCell) const {

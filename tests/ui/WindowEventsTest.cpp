@@ -103,6 +103,35 @@ private slots:
         QCOMPARE(clicked.count(), 1);
     }
 
+    // A press on red that makes no click leaves cyan shown; the cell takes the colour judged.
+    void aPressWithoutAClickDoesNotChangeTheFill_data() {
+        QTest::addColumn<bool>("rightButton");
+        QTest::newRow("right press") << true;
+        QTest::newRow("press released outside") << false;
+    }
+
+    void aPressWithoutAClickDoesNotChangeTheFill() {
+        QFETCH(bool, rightButton);
+        OpenWindow open;
+        QWindow* window = open.window();
+        QTest::mouseClick(window, Qt::LeftButton, {}, open.CentreOf(open.Find("Command1")));
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          open.CentreOf(open.Find("Picture2", CyanSwatch)));
+        const QPoint red = open.CentreOf(open.Find("Picture2", 0));
+        if (rightButton) {
+            QTest::mouseClick(window, Qt::RightButton, {}, red);
+        } else {
+            QTest::mousePress(window, Qt::LeftButton, {}, red);
+            QTest::mouseMove(window, open.CentreOf(open.Find("Label2")));
+            QTest::mouseRelease(window, Qt::LeftButton, {}, open.CentreOf(open.Find("Label2")));
+        }
+        QCOMPARE(open.session.Game().Fields().SelectedIndex, 0);
+        QCOMPARE(open.Find<Panel>("Picture2", 9)->BackColor(), colours::Cyan);
+        QTest::mouseClick(window, Qt::LeftButton, {}, open.CentreOf(open.Find("Picture1", 0)));
+        QCOMPARE(open.beeper.beeps, 0);
+        QCOMPARE(open.Find<Panel>("Picture1", 0)->BackColor(), colours::Cyan);
+    }
+
     void theDownComesBeforeTheClick() {
         OpenWindow open;
         auto* swatch = open.Find<Panel>("Picture2", 0);
