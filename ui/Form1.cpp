@@ -3,6 +3,7 @@
 
 #include "Accessibility.h"
 #include "CaptionLabel.h"
+#include "CommandButton.h"
 #include "DesignValues.h"
 #include "Fonts.h"
 #include "QtConversions.h"
@@ -132,7 +133,7 @@ void Form1::CreateControl(std::string_view name, int index) {
         place = ToPixels(design.place);
     } else if (name.starts_with("Command")) {
         const ButtonDesign& design = FindDesign(ButtonDesigns, name);
-        auto* button = new QPushButton(FromUtf8(design.caption), this);
+        auto* button = new CommandButton(FromUtf8(design.caption), this);
         button->setAutoDefault(false);
         button->setDefault(false);
         ApplyColours(*button, design.backColor, SchemeDefault, QPalette::Button,

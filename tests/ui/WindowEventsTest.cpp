@@ -195,6 +195,21 @@ private slots:
         QCOMPARE(open.Find<Panel>("Picture1", 6)->BackColor(), 0x0000FFFFu); // problem 10's yellow
     }
 
+    void aDoubleClickOnAButtonIsOneClick() {
+        OpenWindow open;
+        QWindow* window = open.window();
+        QTest::mouseDClick(window, Qt::LeftButton, {}, open.CentreOf(open.Find("Command3")));
+        QCOMPARE(TextOf(open, "Text1"), QString("2"));
+        QVERIFY(open.Find("Picture3", 0)->isVisibleTo(&open.form()));
+        QTest::mouseDClick(window, Qt::LeftButton, {}, open.CentreOf(open.Find("Command2")));
+        QVERIFY(!open.Find("Picture3", 0)->isVisibleTo(&open.form()));
+        // Each press of Space on a focused button is a click of its own.
+        open.Find("Command3")->setFocus();
+        QTest::keyClick(window, Qt::Key_Space);
+        QTest::keyClick(window, Qt::Key_Space);
+        QCOMPARE(TextOf(open, "Text1"), QString("4"));
+    }
+
     void playAProblemWithTheMouse() {
         OpenWindow open;
         QWindow* window = open.window();
