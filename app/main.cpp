@@ -5,9 +5,34 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+bool IsSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+}
+
+// Without any of these, Qt could only abort with a core dump and advice to reinstall.
+bool DisplayNamed() {
+    return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("QT_QPA_PLATFORM");
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
+    if (!DisplayNamed()) {
+        std::fputs("polinetta: found no display to open its window on\n", stderr);
+        return EXIT_FAILURE;
+    }
+    // The game takes no options: Qt sees only the program's name, so that -geometry, -title,
+    // -reverse and the like cannot change the window.
+    char fallbackName[] = "polinetta";
+    char* programOnly[] = {argc > 0 ? argv[0] : fallbackName, nullptr};
+    int programOnlyCount = 1;
+    QApplication application(programOnlyCount, programOnly);
     polinetta::ui::ApplyClassicAppearance(application);
     // Lets the desktop match the window to its launcher entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(POLINETTA_APP_ID));

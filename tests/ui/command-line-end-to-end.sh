@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# The real program takes no options: Qt's own leave the window as designed. Without a display it
+# says so in one line and exits with status 1.
+set -euo pipefail
+program="$1"
+out="$2"
+mkdir -p "$out"
+rm -f "$out"/*.png
+failures=0
+check() { # what, then the test
+    local what="$1"
+    shift
+    if "$@"; then
+        echo "ok   $what"
+    else
+        echo "FAIL $what"
+        failures=$((failures + 1))
+    fi
+}
+
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" >"$out/no-display.out" \
+    2>"$out/no-display.err" || status=$?
+echo "without a display: status $status, said: $(cat "$out/no-display.err")"
+check "without a display the status is 1" test "$status" -eq 1
+check "without a display it says so in one line" \
+    test "$(wc -l <"$out/no-display.err")" -eq 1 -a ! -s "$out/no-display.out"
+check "the line names the missing display" grep -q 'no display' "$out/no-display.err"
+
+source "$(dirname "${BASH_SOURCE[0]}")/../../tools/xvfb.sh"
+start_xvfb "$out/xvfb.log"
+game=""
+cleanup() {
+    [[ -n "$game" ]] && kill "$game" 2>/dev/null || true
+    kill "$XVFB_PID" 2>/dev/null || true
+}
+trap cleanup EXIT
+export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 QT_ENABLE_HIGHDPI_SCALING=0
+
+# Starts the program with the given arguments and records its window's caption, place and
+# pixels under the given name.
+run() {
+    local name="$1"
+    shift
+    "$program" "$@" >"$out/$name.log" 2>&1 &
+    game=$!
+    local window
+    window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$game" | awk 'NR == 1')
+    sleep 0.5
+    xdotool getwindowname "$window" >"$out/$name.caption"
+    xdotool getwindowgeometry "$window" | grep -v '^Window' >"$out/$name.geometry"
+    import -window "$window" "$out/$name.png"
+    kill "$game"
+    wait "$game" || true
+    game=""
+}
+
+run plain
+run options -geometry 300x200+10+10 -title 'another caption' -reverse
+echo "plain:        $(cat "$out/plain.caption"), $(tr '\n' ' ' <"$out/plain.geometry")"
+echo "with options: $(cat "$out/options.caption"), $(tr '\n' ' ' <"$out/options.geometry")"
+check "the caption is the design's" cmp -s "$out/plain.caption" "$out/options.caption"
+check "the place and size are the design's" cmp -s "$out/plain.geometry" "$out/options.geometry"
+differing=$(compare -metric AE "$out/plain.png" "$out/options.png" null: 2>&1 || true)
+check "the window's pixels are the same ($differing differ)" test "$differing" = 0
+
+if ((failures > 0)); then
+    echo "$failures check(s) failed"
+    exit 1
+fi
+echo "all checks passed"
