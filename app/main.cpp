@@ -2,6 +2,7 @@
 #include "Appearance.h"
 #include "Beeper.h"
 #include "GameSession.h"
+#include "QtJapaneseTranslation.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -33,6 +34,7 @@ int main(int argc, char* argv[]) {
     char* programOnly[] = {argc > 0 ? argv[0] : fallbackName, nullptr};
     int programOnlyCount = 1;
     QApplication application(programOnlyCount, programOnly);
+    polinetta::ui::InstallQtJapaneseTranslation(application);
     polinetta::ui::ApplyClassicAppearance(application);
     // Lets the desktop match the window to its launcher entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(POLINETTA_APP_ID));

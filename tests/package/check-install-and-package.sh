@@ -45,7 +45,7 @@ dpkg-deb --info "$deb" | tee "$work/deb-info.txt"
 # The dependencies come from dpkg-shlibdeps: the Qt libraries the binary links.
 grep -Eq '^ Depends:.*libqt6widgets6' "$work/deb-info.txt" || { echo "FAIL no Qt dependency"; failures=$((failures + 1)); }
 grep -Eq '^ Depends:.*libc6' "$work/deb-info.txt" || { echo "FAIL no libc dependency"; failures=$((failures + 1)); }
-grep -Eq '^ Recommends: fonts-ipafont-gothic, sound-theme-freedesktop' "$work/deb-info.txt" || { echo "FAIL recommends"; failures=$((failures + 1)); }
+grep -Eq '^ Recommends: fonts-ipafont-gothic, sound-theme-freedesktop, qt6-translations-l10n$' "$work/deb-info.txt" || { echo "FAIL recommends"; failures=$((failures + 1)); }
 # Listed to a file first: grep -q would stop reading early and break dpkg-deb's pipe.
 dpkg-deb --contents "$deb" >"$work/deb-contents.txt"
 grep -q "usr/share/applications/$app_id.desktop" "$work/deb-contents.txt" || { echo "FAIL desktop entry not in the package"; failures=$((failures + 1)); }
