@@ -1,5 +1,5 @@
 // The cost of what a player does, through the real window: a cell click with its judgement and
-// repaint, a problem set, a clock tick, and the stepper and problem set with a pasted megabyte.
+// repaint, a problem set, a clock tick, and the stepper and problem set with a full number box.
 #include "Appearance.h"
 #include "Beeper.h"
 #include "GameSession.h"
@@ -80,9 +80,10 @@ void ClockTick(benchmark::State& state) {
 }
 BENCHMARK(ClockTick)->Unit(benchmark::kMicrosecond);
 
-// A megabyte in the number box: the operation that reads it, then the box restored.
-void WithPastedMegabyte(benchmark::State& state, void (polinetta::PuzzleGame::*operation)(),
-                        QChar character) {
+// A megabyte written into the number box, which keeps what it can hold: the operation that reads
+// the full box, then the box restored.
+void WithFullBox(benchmark::State& state, void (polinetta::PuzzleGame::*operation)(),
+                 QChar character) {
     Window& window = TheWindow();
     QLineEdit& text1 = window.form().Box(polinetta::TextBox::Text1);
     const QString megabyte(1 << 20, character);
@@ -96,23 +97,21 @@ void WithPastedMegabyte(benchmark::State& state, void (polinetta::PuzzleGame::*o
     }
     text1.setText("1");
 }
-// Pasting and laying out a megabyte between the timed parts is slow, so the runs are counted.
-constexpr int MegabyteRuns = 20;
-BENCHMARK_CAPTURE(WithPastedMegabyte, SetProblem_digits, &polinetta::PuzzleGame::SetProblem,
-                  QChar('9'))
+// Filling and laying out the box between the timed parts is slow, so the runs are counted.
+constexpr int FullBoxRuns = 20;
+BENCHMARK_CAPTURE(WithFullBox, SetProblem_digits, &polinetta::PuzzleGame::SetProblem, QChar('9'))
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(MegabyteRuns);
-BENCHMARK_CAPTURE(WithPastedMegabyte, StepUp_digits, &polinetta::PuzzleGame::StepUp, QChar('9'))
+    ->Iterations(FullBoxRuns);
+BENCHMARK_CAPTURE(WithFullBox, StepUp_digits, &polinetta::PuzzleGame::StepUp, QChar('9'))
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(MegabyteRuns);
-BENCHMARK_CAPTURE(WithPastedMegabyte, SetProblem_fullwidth, &polinetta::PuzzleGame::SetProblem,
+    ->Iterations(FullBoxRuns);
+BENCHMARK_CAPTURE(WithFullBox, SetProblem_fullwidth, &polinetta::PuzzleGame::SetProblem,
                   QChar(0xFF11))
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(MegabyteRuns);
-BENCHMARK_CAPTURE(WithPastedMegabyte, StepUp_fullwidth, &polinetta::PuzzleGame::StepUp,
-                  QChar(0xFF11))
+    ->Iterations(FullBoxRuns);
+BENCHMARK_CAPTURE(WithFullBox, StepUp_fullwidth, &polinetta::PuzzleGame::StepUp, QChar(0xFF11))
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(MegabyteRuns);
+    ->Iterations(FullBoxRuns);
 
 } // namespace
 

@@ -67,6 +67,11 @@ inline constexpr DesignValues Design = {
     100,
 };
 
+// The most characters a text box holds; a longer paste keeps its first ones. Far more than the
+// boxes are ever used for, and few enough that a full box with the focus leaves the window idle
+// and quick: a megabyte would be laid out again at every blink of the caret.
+inline constexpr int TextBoxMaxLength = 4096;
+
 constexpr bool IsSwatchElement(int element) {
     for (const SwatchDesign& swatch : Design.swatches) {
         if (swatch.element == element) {

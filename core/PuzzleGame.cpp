@@ -61,12 +61,7 @@ void PuzzleGame::TickClock() {
 }
 
 std::optional<double> PuzzleGame::ReadProblemNumber() const {
-    std::string text = surface_.ReadProblemText();
-    if (text != lastProblemText_) {
-        lastProblemNumber_ = ReadNumber(text);
-        lastProblemText_ = std::move(text);
-    }
-    return lastProblemNumber_;
+    return ReadNumber(surface_.ReadProblemText());
 }
 
 bool PuzzleGame::ProblemTextEquals(int number) const {

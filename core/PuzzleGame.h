@@ -50,10 +50,6 @@ private:
 
     ControlSurface& surface_;
     GameFields fields_;
-    // The last text read from Text1 and what it read as; a problem set reads the same text ten
-    // times, and a pasted megabyte should be converted once, not ten times.
-    mutable std::string lastProblemText_;
-    mutable std::optional<double> lastProblemNumber_;
 };
 
 // The clock text for a number of seconds: " h: m: s", each piece signed.

@@ -12,7 +12,6 @@
 #include <QEvent>
 #include <QPixmap>
 #include <QWindow>
-#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -126,7 +125,7 @@ void Form1::CreateControl(std::string_view name, int index) {
         const TextBoxDesign& design = FindDesign(TextBoxDesigns, name);
         auto* box = new QLineEdit(FromUtf8(design.text), this);
         box->setAlignment(Qt::AlignCenter);
-        box->setMaxLength(std::numeric_limits<int>::max()); // Qt's default would cut at 32767
+        box->setMaxLength(TextBoxMaxLength);
         box->setFont(MakeFont(design.font));
         textBoxes_.at(NumberInName(name) - 1) = box;
         widget = box;

@@ -48,13 +48,7 @@ void WidgetControlSurface::WriteAnswerVisible(int index, bool visible) {
 }
 
 std::string WidgetControlSurface::ReadProblemText() const {
-    const QString text = Window().Box(TextBox::Text1).text();
-    if (text.constData() != lastProblemText_.constData() ||
-        text.size() != lastProblemText_.size()) {
-        lastProblemText_ = text;
-        lastProblemTextUtf8_ = text.toStdString();
-    }
-    return lastProblemTextUtf8_;
+    return Window().Box(TextBox::Text1).text().toStdString();
 }
 
 void WidgetControlSurface::WriteText(TextBox box, std::string_view text) {

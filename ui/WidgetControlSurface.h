@@ -4,8 +4,6 @@
 #include "Beeper.h"
 #include "ControlSurface.h"
 
-#include <QString>
-
 namespace polinetta::ui {
 
 class Form1;
@@ -32,10 +30,6 @@ private:
 
     Beeper& beeper_;
     Form1* form_ = nullptr;
-    // The last text read from Text1 and its UTF-8 form. Holding the QString keeps its buffer, so
-    // an unchanged box hands back the same buffer and is not converted again.
-    mutable QString lastProblemText_;
-    mutable std::string lastProblemTextUtf8_;
 };
 
 } // namespace polinetta::ui

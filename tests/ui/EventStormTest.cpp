@@ -5,6 +5,7 @@
 #include "Panel.h"
 #include "WindowFixture.h"
 
+#include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -95,10 +96,18 @@ public:
             }
             return "tick";
         }
-        // typing into a text box
+        // typing or pasting into a text box
         auto* box = open_.Find<QLineEdit>(qPrintable(QString("Text%1").arg(1 + Pick(3))));
         box->setFocus();
         box->selectAll();
+        if (Pick(8) == 0) {
+            // More than the box holds: digits, or full-width digits that read as a number.
+            const QChar character = Pick(2) ? QChar('7') : QChar(0xFF17);
+            QGuiApplication::clipboard()->setText(
+                QString(TextBoxMaxLength + 1 + Pick(100), character));
+            QTest::keySequence(box, QKeySequence::Paste);
+            return "pasting into " + box->objectName();
+        }
         const QString typed = QString::fromUtf8(TypedTexts[Pick(std::size(TypedTexts))]);
         if (typed.isEmpty()) {
             QTest::keyClick(box, Qt::Key_Delete);
@@ -141,6 +150,11 @@ public:
             }
             if (open_.form().AnswerSquare(cell).isHidden() == visible) {
                 return QString("answer square %1 out of step").arg(cell);
+            }
+        }
+        for (TextBox box : {TextBox::Text1, TextBox::Text2, TextBox::Text3}) {
+            if (open_.form().Box(box).text().size() > TextBoxMaxLength) {
+                return open_.form().Box(box).objectName() + " holds more than its limit";
             }
         }
         const Colour selected = open_.form().Swatch(SelectedSwatchElement).BackColor();

@@ -1,4 +1,6 @@
-// A megabyte of text pasted into each text box, then every button: no crash, no hang, no delay.
+// A megabyte pasted into each text box, then every button: the box keeps what it can hold, and
+// every button still answers at once.
+#include "DesignValues.h"
 #include "WindowFixture.h"
 
 #include <QClipboard>
@@ -22,8 +24,9 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("digits in Text1") << "Text1" << QString(Megabyte, QLatin1Char('9'));
         QTest::newRow("letters in Text1") << "Text1" << QString(Megabyte, QLatin1Char('x'));
-        QTest::newRow("a number after a megabyte of spaces")
-            << "Text1" << QString(Megabyte, QLatin1Char(' ')) + QStringLiteral("3");
+        // The box full to its last place, which holds the number; read exactly, it sets problem 3.
+        QTest::newRow("a number in the last place the box holds")
+            << "Text1" << QString(TextBoxMaxLength - 1, QLatin1Char(' ')) + QStringLiteral("3");
         QTest::newRow("full-width digits in Text1") << "Text1" << QString(Megabyte, QChar(0xFF11));
         QTest::newRow("Text2") << "Text2" << QString(Megabyte, QLatin1Char('7'));
         QTest::newRow("Text3") << "Text3" << QString(Megabyte, QChar(0x554F));
@@ -40,13 +43,13 @@ private slots:
             edit->setFocus();
             edit->selectAll();
             QTest::keySequence(edit, QKeySequence::Paste);
-            QCOMPARE(edit->text().size(), text.size()); // no length limit
+            QCOMPARE(edit->text(), text.left(TextBoxMaxLength)); // the first characters
             QElapsedTimer timer;
             timer.start();
             open.Find<QPushButton>(name)->click();
             const qint64 elapsed = timer.elapsed();
-            // No hang, even in the sanitized build; the benchmark measures the release build.
-            QVERIFY2(elapsed < 250, qPrintable(QString("%1 took %2 ms").arg(name).arg(elapsed)));
+            // Within a frame even in the sanitized build; the benchmark measures the release build.
+            QVERIFY2(elapsed < 16, qPrintable(QString("%1 took %2 ms").arg(name).arg(elapsed)));
             qInfo("%s: %lld ms", name, static_cast<long long>(elapsed));
         }
         // The rim of a cell, beside its answer square, which the toggle may have shown.
