@@ -216,9 +216,14 @@ std::string RenderNumber(double value) {
         return value < 0 ? "-1.79769313486231e+308" : "1.79769313486231e+308";
     }
     if (std::abs(value) >= 1e-4) {
-        // Shortest form up to 15 digits; it uses an exponent only from 1e15 on.
-        const std::to_chars_result result = std::to_chars(
-            buffer, buffer + sizeof buffer, value, std::chars_format::general, significantDigits);
+        // Shortest form up to 15 digits; it uses an exponent from 1e15 on.
+        std::to_chars_result result = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                                    std::chars_format::general, significantDigits);
+        if (std::abs(value) < 1e15 &&
+            std::string_view(buffer, result.ptr).find('e') != std::string_view::npos) {
+            // Rounded to 15 digits it reached 1e15; its own shortest plain form has 16.
+            result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+        }
         return std::string(buffer, result.ptr);
     }
     // Below 1e-4 the general form would switch to an exponent; write the decimals out instead.

@@ -14,7 +14,8 @@ namespace polinetta {
 std::optional<double> ReadNumber(std::string_view text);
 
 // At most 15 significant digits, no decimal point for a whole number, no leading space, and no
-// exponent below 1e15, so that 2.3 + 1 gives "3.3".
+// exponent below 1e15, so that 2.3 + 1 gives "3.3". Just below 1e15, where 15 digits would round
+// up to 1e15, the shortest plain text that reads back: 999999999999999.9.
 std::string RenderNumber(double value);
 
 } // namespace polinetta
