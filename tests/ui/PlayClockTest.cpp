@@ -1,4 +1,5 @@
-// Timer1: stopped at 0, ticking at n > 0, and silent once stopped, even for a tick already due.
+// Timer1: stopped at 0, ticking at n > 0, silent once stopped even for a tick already due, and
+// counting the seconds that passed, also those during which no event was taken.
 #include "PlayClock.h"
 
 #include "WindowFixture.h"
@@ -7,6 +8,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QThread>
+#include <random>
 
 namespace polinetta::ui::testing {
 namespace {
@@ -49,6 +51,72 @@ private slots:
         clock.SetInterval(0);
         QTest::qWait(50);
         QCOMPARE(ticks.count(), 0);
+    }
+
+    // The process stopped for 70 s: the ticks that fell due arrive together, then one a second.
+    void aStallDeliversEveryTickThatFellDue() {
+        std::int64_t now = 5'000;
+        PlayClock clock(nullptr, [&now] { return now; });
+        QSignalSpy ticks(&clock, &PlayClock::Tick);
+        clock.SetInterval(1000);
+        now += 70'000;
+        clock.DeliverDueTicks();
+        QCOMPARE(ticks.count(), 70);
+        now += 999;
+        clock.DeliverDueTicks();
+        QCOMPARE(ticks.count(), 70);
+        now += 1;
+        clock.DeliverDueTicks();
+        QCOMPARE(ticks.count(), 71);
+        clock.SetInterval(0);
+        now += 10'000;
+        clock.DeliverDueTicks();
+        QCOMPARE(ticks.count(), 71);
+    }
+
+    // Every wake-up comes late by a different amount; after an hour the count is still exact.
+    void noDriftOverAnHourOfLateWakeUps() {
+        std::int64_t now = 0;
+        PlayClock clock(nullptr, [&now] { return now; });
+        QSignalSpy ticks(&clock, &PlayClock::Tick);
+        clock.SetInterval(1000);
+        std::mt19937 random(9);
+        std::uniform_int_distribution<int> lateness(0, 400);
+        for (int second = 1; second <= 3600; ++second) {
+            now = 1000LL * second + lateness(random);
+            clock.DeliverDueTicks();
+            QCOMPARE(ticks.count(), second);
+        }
+    }
+
+    // A handler that restarts the clock ends the delivery of the old run's ticks.
+    void aRestartDuringACatchUpDropsTheRestOfIt() {
+        std::int64_t now = 0;
+        PlayClock clock(nullptr, [&now] { return now; });
+        int seen = 0;
+        connect(&clock, &PlayClock::Tick, &clock, [&] {
+            if (++seen == 3) {
+                clock.SetInterval(1000);
+            }
+        });
+        clock.SetInterval(1000);
+        now = 10'000;
+        clock.DeliverDueTicks();
+        QCOMPARE(seen, 3);
+        now = 11'000;
+        clock.DeliverDueTicks();
+        QCOMPARE(seen, 4);
+    }
+
+    // A long event holds up the real window: the game's clock catches up in one pass.
+    void theGameClockCatchesUpAfterALongEvent() {
+        OpenWindow open;
+        open.session.Game().SetProblem();
+        QThread::msleep(2500);
+        QCoreApplication::processEvents();
+        const std::int16_t seconds = open.session.Game().Fields().ElapsedSeconds;
+        QVERIFY2(seconds >= 2 && seconds <= 3, qPrintable(QString::number(seconds)));
+        QCOMPARE(open.Find<QLineEdit>("Text3")->text(), QString(" 0: 0: %1").arg(seconds));
     }
 
     void theDesignIntervalNeverTicks() {
