@@ -3,9 +3,9 @@
 #include "Beeper.h"
 #include "GameSession.h"
 #include "QtJapaneseTranslation.h"
+#include "WindowIcon.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <cstdio>
 #include <cstdlib>
 
@@ -38,7 +38,7 @@ int main(int argc, char* argv[]) {
     polinetta::ui::ApplyClassicAppearance(application);
     // Lets the desktop match the window to its launcher entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(POLINETTA_APP_ID));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/polinetta.png")));
+    QApplication::setWindowIcon(polinetta::ui::WindowIcon());
     const auto beeper = polinetta::ui::MakeSystemBeeper();
     polinetta::ui::GameSession session(*beeper);
     session.Open();

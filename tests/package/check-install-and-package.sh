@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
-# Installs into a temporary prefix, validates the desktop files, and builds and inspects the .deb.
+# Installs into a temporary prefix and validates the desktop files; then builds the Debian package
+# twice, from two copies of the source made at two times, and checks that both are the same bytes,
+# that the package is laid out and hardened as Debian expects, and that lintian finds no fault.
+#   check-install-and-package.sh <build folder> <application id> <work folder>
 set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 build="$1"
 app_id="$2"
 work="$3"
@@ -8,50 +12,110 @@ rm -rf "$work"
 mkdir -p "$work"
 prefix="$work/prefix"
 
-cmake --install "$build" --prefix "$prefix" >"$work/install.log"
-
 failures=0
-expect_file() {
-    if [[ -f "$prefix/$1" ]]; then
-        echo "ok   $1"
-    else
-        echo "FAIL missing $1"
-        failures=$((failures + 1))
-    fi
+fail() {
+    echo "FAIL $*"
+    failures=$((failures + 1))
 }
+expect_file() {
+    if [[ -f "$prefix/$1" ]]; then echo "ok   $1"; else fail "missing $1"; fi
+}
+
+# A home install keeps the executable in bin, where a user's PATH looks.
+cmake --install "$build" --prefix "$prefix" >"$work/install.log"
 expect_file "bin/polinetta"
+[[ -x "$prefix/bin/polinetta" ]] || fail "bin/polinetta is not executable"
 expect_file "share/applications/$app_id.desktop"
 expect_file "share/metainfo/$app_id.metainfo.xml"
 expect_file "share/icons/hicolor/scalable/apps/$app_id.svg"
-for size in 48 64 128 256; do
+expect_file "share/man/man6/polinetta.6.gz"
+for size in 16 24 32 48 64 128 256; do
     icon="share/icons/hicolor/${size}x${size}/apps/$app_id.png"
     expect_file "$icon"
     if [[ -f "$prefix/$icon" ]] && [[ "$(file "$prefix/$icon")" != *"$size x $size"* ]]; then
-        echo "FAIL $icon is not $size x $size"
-        failures=$((failures + 1))
+        fail "$icon is not $size x $size"
     fi
 done
-[[ -x "$prefix/bin/polinetta" ]] || { echo "FAIL bin/polinetta is not executable"; failures=$((failures + 1)); }
-
 desktop-file-validate "$prefix/share/applications/$app_id.desktop"
-grep -q '^Icon='"$app_id"'$' "$prefix/share/applications/$app_id.desktop"
-grep -q '^Categories=Game;LogicGame;$' "$prefix/share/applications/$app_id.desktop"
+grep -q '^Icon='"$app_id"'$' "$prefix/share/applications/$app_id.desktop" || fail "desktop entry icon"
+grep -q '^Categories=Game;LogicGame;$' "$prefix/share/applications/$app_id.desktop" || fail "categories"
 appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml"
+grep -q '<project_license>LicenseRef-proprietary</project_license>' \
+    "$prefix/share/metainfo/$app_id.metainfo.xml" || fail "metainfo licence"
 
-(cd "$build" && cpack -G DEB -B "$work/deb" >"$work/cpack.log")
-deb=$(find "$work/deb" -maxdepth 1 -name '*.deb' | head -1)
-[[ -n "$deb" ]] || { echo "FAIL no .deb was built"; exit 1; }
+# Two package builds of the same source: copies of the working tree (what git tracks and does not
+# ignore) in folders of different names and depths, the second made a few seconds after the first.
+SOURCE_DATE_EPOCH=$(git -C "$root" log -1 --format=%ct)
+export SOURCE_DATE_EPOCH
+copy_source() {
+    mkdir -p "$1"
+    (cd "$root" && git ls-files -z --cached --others --exclude-standard |
+        while IFS= read -r -d '' path; do [[ -e "$path" ]] && printf '%s\0' "$path"; done |
+        xargs -0 cp --parents -t "$1")
+}
+debs=()
+for copy in "$work/first" "$work/second/a/longer/path"; do
+    copy_source "$copy"
+    if ! "$copy/tools/package" >"$copy.package.log" 2>&1; then
+        echo "FAIL tools/package in $copy (see $copy.package.log)"
+        exit 1
+    fi
+    debs+=("$(ls "$copy"/build/package/*.deb)")
+    sleep 2
+done
+sha256sum "${debs[@]}" | tee "$work/deb-hashes.txt"
+[[ "$(sha256sum <"${debs[0]}")" == "$(sha256sum <"${debs[1]}")" ]] ||
+    fail "the two builds differ (diffoscope ${debs[*]})"
+deb="${debs[0]}"
+
 dpkg-deb --info "$deb" | tee "$work/deb-info.txt"
-# The dependencies come from dpkg-shlibdeps: the Qt libraries the binary links.
-grep -Eq '^ Depends:.*libqt6widgets6' "$work/deb-info.txt" || { echo "FAIL no Qt dependency"; failures=$((failures + 1)); }
-grep -Eq '^ Depends:.*libc6' "$work/deb-info.txt" || { echo "FAIL no libc dependency"; failures=$((failures + 1)); }
-grep -Eq '^ Recommends: fonts-ipafont-gothic, sound-theme-freedesktop, qt6-translations-l10n$' "$work/deb-info.txt" || { echo "FAIL recommends"; failures=$((failures + 1)); }
+field() { sed -n "s/^ $1: //p" "$work/deb-info.txt"; }
+[[ "$(field Section)" == games ]] || fail "section $(field Section)"
+depends=$(field Depends)
+for dependency in fonts-ipafont-gothic libcanberra0 libqt6widgets6 libc6; do
+    [[ ", $depends," == *", $dependency"[\ ,]* ]] || fail "no dependency on $dependency: $depends"
+done
+[[ "$(field Recommends)" == "sound-theme-freedesktop, qt6-translations-l10n" ]] ||
+    fail "recommends $(field Recommends)"
+dpkg-deb --field "$deb" Description | awk 'length > 80 { print; bad = 1 } END { exit bad }' ||
+    fail "description lines over 80 columns"
+
 # Listed to a file first: grep -q would stop reading early and break dpkg-deb's pipe.
 dpkg-deb --contents "$deb" >"$work/deb-contents.txt"
-grep -q "usr/share/applications/$app_id.desktop" "$work/deb-contents.txt" || { echo "FAIL desktop entry not in the package"; failures=$((failures + 1)); }
+for path in usr/games/polinetta usr/share/doc/polinetta/copyright \
+    usr/share/doc/polinetta/changelog.gz usr/share/man/man6/polinetta.6.gz \
+    "usr/share/applications/$app_id.desktop"; do
+    grep -q " \./$path\$" "$work/deb-contents.txt" || fail "$path not in the package"
+done
+grep -q ' \./usr/bin/' "$work/deb-contents.txt" && fail "the package has /usr/bin"
+
+unpacked="$work/unpacked"
+dpkg-deb --extract "$deb" "$unpacked"
+binary="$unpacked/usr/games/polinetta"
+readelf --wide --dynamic "$binary" >"$work/dynamic.txt"
+readelf --wide --program-headers "$binary" >"$work/program-headers.txt"
+readelf --wide --dyn-syms "$binary" >"$work/dyn-syms.txt"
+grep -Eq 'FLAGS.*BIND_NOW|FLAGS_1.*NOW' "$work/dynamic.txt" || fail "not linked with -z now"
+grep -q 'GNU_RELRO' "$work/program-headers.txt" || fail "no RELRO segment"
+grep -Eq 'FLAGS_1.*PIE' "$work/dynamic.txt" || fail "not a position-independent executable"
+grep -q '__stack_chk_fail' "$work/dyn-syms.txt" || fail "no stack protector"
+
+# The copyright file is machine-readable and carries the window's own notice as the licence.
+copyright="$unpacked/usr/share/doc/polinetta/copyright"
+head -1 "$copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' ||
+    fail "copyright is not in the machine-readable format"
+notice=$(grep -A1 '"Label13"' "$root/ui/WindowLayout.h" | sed -n 's/^ *"\(.*\)",$/\1/p')
+[[ -n "$notice" ]] || fail "the window's notice was not found in ui/WindowLayout.h"
+grep -qxF " $notice" "$copyright" || fail "the copyright file lacks the window's notice"
+zcat "$unpacked/usr/share/doc/polinetta/changelog.gz" | dpkg-parsechangelog -l- -S Version >"$work/changelog-version.txt"
+[[ "$(cat "$work/changelog-version.txt")" == 1.0.0 ]] || fail "changelog version $(cat "$work/changelog-version.txt")"
+
+lintian --pedantic --display-info "$deb" >"$work/lintian.txt" 2>&1 || true
+cat "$work/lintian.txt"
+grep -E '^[EW]: ' "$work/lintian.txt" && fail "lintian reports errors or warnings"
 
 if ((failures > 0)); then
     echo "$failures check(s) failed"
     exit 1
 fi
-echo "install tree, validators and package all pass"
+echo "install tree, validators, reproducible package, hardening and lintian all pass"

@@ -1,0 +1,52 @@
+// The window icon: every size a desktop asks for, decoded, and no image plugin loaded for it.
+#include "WindowIcon.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPixmap>
+#include <QTest>
+
+namespace polinetta::ui::testing {
+namespace {
+
+class WindowIconTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void HasEverySizeFrom16To64() {
+        const QIcon icon = WindowIcon();
+        QList<QSize> expected;
+        for (const int size : {16, 24, 32, 48, 64}) {
+            expected.append(QSize(size, size));
+        }
+        QCOMPARE(icon.availableSizes(), expected);
+        for (const QSize& size : expected) {
+            const QImage image = icon.pixmap(size).toImage();
+            QCOMPARE(image.size(), size);
+            // A transparent corner outside the rounded frame, the yellow centre cell.
+            QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
+            QCOMPARE(image.pixelColor(size.width() / 2, size.height() / 2).rgba(),
+                     qRgba(0xFF, 0xFF, 0x00, 0xFF));
+        }
+    }
+
+    // An image plugin is a library opened at run time: its code would be mapped executable. (Qt
+    // may map a plugin's file to read its metadata, which loads nothing.)
+    void LoadsNoImagePlugin() {
+        const QIcon icon = WindowIcon();
+        QVERIFY(!icon.isNull());
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        for (const QByteArray& mapping : maps.readAll().split('\n')) {
+            const QList<QByteArray> fields = mapping.simplified().split(' ');
+            const bool executable = fields.size() > 1 && fields[1].contains('x');
+            QVERIFY2(!(executable && mapping.contains("/imageformats/")), mapping.constData());
+        }
+    }
+};
+
+} // namespace
+} // namespace polinetta::ui::testing
+
+QTEST_MAIN(polinetta::ui::testing::WindowIconTest)
+#include "WindowIconTest.moc"
