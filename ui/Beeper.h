@@ -16,8 +16,9 @@ protected:
     Beeper& operator=(const Beeper&) = default;
 };
 
-// The desktop sound theme's "bell" through libcanberra, or the toolkit's beep when no sound can
-// be played. The sound context opens on the first beep, so start-up never waits for it.
+// The desktop sound theme's "bell" through libcanberra, played on a thread of its own, or the
+// toolkit's beep once no sound can be played. libcanberra is loaded and its context opened on
+// the first beep, so start-up never waits for it.
 std::unique_ptr<Beeper> MakeSystemBeeper();
 
 } // namespace polinetta::ui
