@@ -47,9 +47,18 @@ std::optional<double> ReferenceRead(const std::string& text) {
         ascii += folded;
         i += 3;
     }
+    // The regex engine backtracks through long runs of digits for seconds. Every digit and space
+    // in the pattern may repeat without bound, so a run of them matches as a single one does.
+    std::string runsAsOne;
+    for (char character : ascii) {
+        const char kind = character >= '0' && character <= '9' ? '0' : character;
+        if (runsAsOne.empty() || kind != runsAsOne.back() || (kind != '0' && kind != ' ')) {
+            runsAsOne += kind;
+        }
+    }
     static const std::regex shape(R"( *[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)? *)");
-    if (ascii.size() > 4096 || !std::regex_match(ascii, shape)) {
-        return std::nullopt; // long texts are checked by the round trip alone
+    if (!std::regex_match(runsAsOne, shape)) {
+        return std::nullopt;
     }
     errno = 0;
     char* end = nullptr;
@@ -94,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data), size);
     const std::optional<double> value = polinetta::ReadNumber(text);
     const std::optional<double> reference = ReferenceRead(text);
-    if (text.size() <= 4096 && value != reference) {
+    if (value != reference) {
         Fail("ReadNumber disagrees with the plain reading", text);
     }
     if (value) {
