@@ -10,6 +10,7 @@
 #include "WindowLayout.h"
 
 #include <QEvent>
+#include <QImageReader>
 #include <QPixmap>
 #include <QWindow>
 #include <stdexcept>
@@ -57,6 +58,14 @@ void ApplyColours(QWidget& widget, Colour back, Colour fore, QPalette::ColorRole
         palette.setColor(foreRole, ToQColor(fore));
     }
     widget.setPalette(palette);
+}
+
+// Read with the built-in PNG reader: left to detect the format, Qt would first load every image
+// plugin, and the libraries behind them, to ask each whether it knows the data.
+QPixmap ReadPng(const QString& path) {
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
 }
 
 Qt::Alignment ToQtAlignment(TextAlignment alignment) {
@@ -117,7 +126,7 @@ void Form1::CreateControl(std::string_view name, int index) {
         if (name == "Picture2") {
             swatches_[index] = panel;
         } else if (name == "Picture4") {
-            panel->SetPicture(QPixmap(QStringLiteral(":/images/picture4.png")));
+            panel->SetPicture(ReadPng(QStringLiteral(":/images/picture4.png")));
         }
         widget = panel;
         place = ToPixels(design.place);

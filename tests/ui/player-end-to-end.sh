@@ -68,6 +68,15 @@ expect "answer square 0 at start (light cyan)" "$(cell_x 0)" "$(cell_y 0)" C0FFF
 expect "cell 7 at start (pink)" "$(rim_x 7)" "$(cell_y 7)" FF80FF
 expect "selected swatch at start (grey)" 3667 4867 C0C0C0
 expect "Command1 face (red)" 6540 660 FF0000
+expect "Picture4 shows its picture (a cyan square)" 5520 4680 00FFFF
+# The first paint needs no image plugin, and the sound library waits for the first beep.
+loaded=$( (grep -Eo '[^/]*(libcanberra|/imageformats/)[^ ]*$' "/proc/$game/maps" || true) | sort -u | tr '\n' ' ')
+if [[ -z "$loaded" ]]; then
+    echo "ok   nothing loaded before the first beep that the first paint does not need"
+else
+    echo "FAIL loaded at start-up: $loaded"
+    failures=$((failures + 1))
+fi
 
 click 7027 907 # Command1: set problem 1
 shoot problem-set
