@@ -54,8 +54,8 @@ constexpr FixedName FixedNames[] = {
     {"Text3", "時間", "問題をセットしてからの時間"},
     {"Command1", "問題セット", "問題番号の問題を盤に並べ、時間を計り始めます"},
     {"Command2", "解答を見る", "解答の表示と非表示を切り替えます"},
-    {"Command3", "問題番号を1つ上げる", "▲"},
-    {"Command4", "問題番号を1つ下げる", "▼"},
+    {"Command3", "問題番号を1つ上げる", ""},
+    {"Command4", "問題番号を1つ下げる", ""},
 };
 
 class PanelAccessible final : public QAccessibleWidget {
@@ -82,10 +82,16 @@ private:
     Panel* PanelOf() const { return static_cast<Panel*>(widget()); }
 };
 
-QAccessibleInterface* PanelAccessibleFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String(Panel::staticMetaObject.className()) && object != nullptr &&
-        object->isWidgetType()) {
+QAccessibleInterface* ControlAccessibleFactory(const QString& className, QObject* object) {
+    if (object == nullptr || !object->isWidgetType()) {
+        return nullptr;
+    }
+    if (className == QLatin1String(Panel::staticMetaObject.className())) {
         return new PanelAccessible(static_cast<Panel*>(object));
+    }
+    // A plain top-level widget would be a filler; screen readers expect a window to be a frame.
+    if (className == QLatin1String(Form1::staticMetaObject.className())) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     }
     return nullptr;
 }
@@ -114,7 +120,10 @@ QString CellName(int cell, Colour colour) {
     return PlaceName(cell) + QStringLiteral("：") + state;
 }
 
-QString AnswerSquareName(int cell, Colour colour) {
+QString AnswerSquareName(int cell, Colour colour, bool shown) {
+    if (!shown) {
+        return PlaceName(cell) + QStringLiteral("の答え");
+    }
     return PlaceName(cell) + QStringLiteral("の答え：") + ColourName(colour);
 }
 
@@ -129,7 +138,7 @@ QString SwatchName(int element, Colour colour) {
 
 void DescribeControls(Form1& form) {
     static const bool installed = [] {
-        QAccessible::installFactory(PanelAccessibleFactory);
+        QAccessible::installFactory(ControlAccessibleFactory);
         return true;
     }();
     Q_UNUSED(installed);
@@ -137,15 +146,16 @@ void DescribeControls(Form1& form) {
     for (int cell = 0; cell < CellCount; ++cell) {
         Panel& panel = form.Cell(cell);
         panel.SetPressable(true);
-        panel.SetAccessibleNamer([cell](Colour colour) { return CellName(cell, colour); });
+        panel.SetAccessibleNamer([cell](Colour colour, bool) { return CellName(cell, colour); });
         form.AnswerSquare(cell).SetAccessibleNamer(
-            [cell](Colour colour) { return AnswerSquareName(cell, colour); });
+            [cell](Colour colour, bool shown) { return AnswerSquareName(cell, colour, shown); });
     }
     for (const SwatchDesign& swatch : Design.swatches) {
         Panel& panel = form.Swatch(swatch.element);
         panel.SetPressable(true);
-        panel.SetAccessibleNamer(
-            [element = swatch.element](Colour colour) { return SwatchName(element, colour); });
+        panel.SetAccessibleNamer([element = swatch.element](Colour colour, bool) {
+            return SwatchName(element, colour);
+        });
     }
     for (QWidget* widget : form.findChildren<QWidget*>()) {
         const QString name = widget->objectName();

@@ -13,11 +13,12 @@ class Form1;
 QString ColourName(Colour colour);
 
 QString CellName(int cell, Colour colour);
-QString AnswerSquareName(int cell, Colour colour);
+// A hidden answer square gives its place only, so that no colour of the solution is heard.
+QString AnswerSquareName(int cell, Colour colour, bool shown);
 QString SwatchName(int element, Colour colour);
 
 // Names and describes the controls whose names do not follow a colour, and makes panels known
-// to QAccessible as buttons or graphics.
+// to QAccessible as buttons or graphics and the window as a frame.
 void DescribeControls(Form1& form);
 
 } // namespace polinetta::ui

@@ -1,13 +1,32 @@
 // Each handled event calls exactly one operation; nothing else reaches the game.
 #include "EventWiring.h"
 
+#include "ActionReport.h"
+#include "Announcer.h"
 #include "DesignValues.h"
 #include "Form1.h"
 #include "PuzzleGame.h"
 
-namespace polinetta::ui {
+#include <optional>
+#include <utility>
 
-void WireEvents(Form1& form, PuzzleGame& game) {
+namespace polinetta::ui {
+namespace {
+
+// The operation of a player action, with everything it changed spoken once it has returned.
+// The clock's ticks are not wrapped: the time is read on request, not at every second.
+template <typename Operation>
+auto Told(ActionTeller teller, Operation operation, std::optional<int> clickedCell = {}) {
+    return [teller, operation = std::move(operation), clickedCell] {
+        teller.report.Begin(clickedCell);
+        operation();
+        teller.announcer.Announce(teller.report.Finish());
+    };
+}
+
+} // namespace
+
+void WireEvents(Form1& form, PuzzleGame& game, ActionTeller teller) {
     QObject::connect(&form.Timer1(), &PlayClock::Tick, &form, [&game] { game.TickClock(); });
 
     struct ButtonBinding {
@@ -21,23 +40,25 @@ void WireEvents(Form1& form, PuzzleGame& game) {
         {4, &PuzzleGame::StepDown},
     };
     for (const ButtonBinding& binding : buttonBindings) {
-        QObject::connect(&form.Button(binding.number), &QPushButton::clicked, &form,
-                         [&game, operation = binding.operation] { (game.*operation)(); });
+        QObject::connect(
+            &form.Button(binding.number), &QPushButton::clicked, &form,
+            Told(teller, [&game, operation = binding.operation] { (game.*operation)(); }));
     }
 
     for (int cell = 0; cell < CellCount; ++cell) {
         const auto index = static_cast<std::int16_t>(cell);
         QObject::connect(&form.Cell(cell), &Panel::Clicked, &form,
-                         [&game, index] { game.JudgeCell(index); });
+                         Told(
+                             teller, [&game, index] { game.JudgeCell(index); }, cell));
     }
 
     for (const SwatchDesign& swatch : Design.swatches) {
         const auto index = static_cast<std::int16_t>(swatch.element);
         Panel& panel = form.Swatch(swatch.element);
         QObject::connect(&panel, &Panel::MouseDown, &form,
-                         [&game, index](Qt::MouseButton) { game.PressSwatch(index); });
+                         Told(teller, [&game, index] { game.PressSwatch(index); }));
         QObject::connect(&panel, &Panel::Clicked, &form,
-                         [&game, index] { game.ClickSwatch(index); });
+                         Told(teller, [&game, index] { game.ClickSwatch(index); }));
     }
 }
 

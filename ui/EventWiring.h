@@ -7,9 +7,17 @@ class PuzzleGame;
 
 namespace polinetta::ui {
 
+class ActionReport;
+class Announcer;
 class Form1;
 
+// What a player action changed is gathered in the report and announced once it has run.
+struct ActionTeller {
+    ActionReport& report;
+    Announcer& announcer;
+};
+
 // Load is not bound here: GameSession runs StartUp before the window is first shown.
-void WireEvents(Form1& form, PuzzleGame& game);
+void WireEvents(Form1& form, PuzzleGame& game, ActionTeller teller);
 
 } // namespace polinetta::ui

@@ -5,9 +5,9 @@
 
 namespace polinetta::ui {
 
-GameSession::GameSession(Beeper& beeper) : surface_(beeper), game_(surface_) {
+GameSession::GameSession(Beeper& beeper) : surface_(beeper, report_), game_(surface_) {
     surface_.Attach(form_);
-    WireEvents(form_, game_);
+    WireEvents(form_, game_, ActionTeller{report_, announcer_});
 }
 
 void GameSession::Open() {

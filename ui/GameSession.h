@@ -1,6 +1,8 @@
 // One run of the game: the logic, the window and the surface that joins them.
 #pragma once
 
+#include "ActionReport.h"
+#include "Announcer.h"
 #include "Beeper.h"
 #include "Form1.h"
 #include "PuzzleGame.h"
@@ -20,9 +22,11 @@ public:
     PuzzleGame& Game() { return game_; }
 
 private:
+    ActionReport report_;
     WidgetControlSurface surface_;
     PuzzleGame game_;
     Form1 form_;
+    Announcer announcer_{form_};
 };
 
 } // namespace polinetta::ui

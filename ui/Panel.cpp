@@ -3,6 +3,7 @@
 
 #include "QtConversions.h"
 
+#include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <qdrawutil.h>
@@ -16,15 +17,31 @@ Panel::Panel(Colour backColor, QWidget* parent) : QWidget(parent), backColor_(ba
 
 void Panel::SetBackColor(Colour colour) {
     backColor_ = colour;
-    if (accessibleNamer_) {
-        setAccessibleName(accessibleNamer_(colour));
-    }
+    RefreshAccessibleName();
     update();
 }
 
 void Panel::SetAccessibleNamer(AccessibleNamer namer) {
     accessibleNamer_ = std::move(namer);
-    setAccessibleName(accessibleNamer_(backColor_));
+    RefreshAccessibleName();
+}
+
+// An unchanged name is not set again: each setting tells every screen reader that it changed.
+void Panel::RefreshAccessibleName() {
+    if (!accessibleNamer_) {
+        return;
+    }
+    const QString name = accessibleNamer_(backColor_, !isHidden());
+    if (name != accessibleName()) {
+        setAccessibleName(name);
+    }
+}
+
+bool Panel::event(QEvent* event) {
+    if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) {
+        RefreshAccessibleName();
+    }
+    return QWidget::event(event);
 }
 
 void Panel::Press() {

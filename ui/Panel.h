@@ -26,8 +26,9 @@ public:
     // reference as the style's button face.
     QColor ResolvedBackColor() const;
 
-    // The accessible name follows the colour: the namer is asked again after every change.
-    using AccessibleNamer = std::function<QString(Colour)>;
+    // The accessible name follows the colour and whether the panel is shown: the namer is asked
+    // again after every change of either.
+    using AccessibleNamer = std::function<QString(Colour colour, bool shown)>;
     void SetAccessibleNamer(AccessibleNamer namer);
 
     // A pressable panel (a cell or a swatch) is a button to assistive technology, and its press
@@ -44,12 +45,15 @@ signals:
     void Clicked();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    void RefreshAccessibleName();
+
     Colour backColor_;
     QPixmap picture_;
     AccessibleNamer accessibleNamer_;

@@ -1,6 +1,7 @@
 // Each ControlSurface operation on the control it names; reads return the stored values.
 #include "WidgetControlSurface.h"
 
+#include "DesignValues.h"
 #include "Form1.h"
 #include "QtConversions.h"
 
@@ -35,7 +36,14 @@ Colour WidgetControlSurface::ReadBackColor(PanelArray array, int index) const {
 }
 
 void WidgetControlSurface::WriteBackColor(PanelArray array, int index, Colour colour) {
-    PanelOf(Window(), array, index).SetBackColor(colour);
+    Panel& panel = PanelOf(Window(), array, index);
+    const bool changed = panel.BackColor() != colour;
+    panel.SetBackColor(colour);
+    if (array == PanelArray::Picture1 && changed) {
+        report_.CellColourChanged(index, colour);
+    } else if (array == PanelArray::Picture2 && index == SelectedSwatchElement) {
+        report_.SelectedColourWritten(colour);
+    }
 }
 
 bool WidgetControlSurface::ReadAnswerVisible(int index) const {
@@ -44,7 +52,12 @@ bool WidgetControlSurface::ReadAnswerVisible(int index) const {
 }
 
 void WidgetControlSurface::WriteAnswerVisible(int index, bool visible) {
-    Window().AnswerSquare(index).setVisible(visible);
+    Panel& square = Window().AnswerSquare(index);
+    const bool changed = square.isHidden() == visible;
+    square.setVisible(visible);
+    if (changed) {
+        report_.AnswerVisibilityChanged(visible);
+    }
 }
 
 std::string WidgetControlSurface::ReadProblemText() const {
@@ -52,11 +65,19 @@ std::string WidgetControlSurface::ReadProblemText() const {
 }
 
 void WidgetControlSurface::WriteText(TextBox box, std::string_view text) {
-    Window().Box(box).setText(FromUtf8(text));
+    const QString shown = FromUtf8(text);
+    Window().Box(box).setText(shown);
+    if (box == TextBox::Text1) {
+        report_.ProblemNumberWritten(shown);
+    } else if (box == TextBox::Text2) {
+        report_.MissCountWritten(shown);
+    }
 }
 
 void WidgetControlSurface::WriteMessage(std::string_view caption) {
-    Window().MessageLabel().setText(FromUtf8(caption));
+    const QString shown = FromUtf8(caption);
+    Window().MessageLabel().setText(shown);
+    report_.MessageWritten(shown);
 }
 
 void WidgetControlSurface::WriteTimerInterval(std::int32_t milliseconds) {

@@ -1,6 +1,7 @@
 // ControlSurface carried out on the widgets of Form1.
 #pragma once
 
+#include "ActionReport.h"
 #include "Beeper.h"
 #include "ControlSurface.h"
 
@@ -10,7 +11,8 @@ class Form1;
 
 class WidgetControlSurface final : public ControlSurface {
 public:
-    explicit WidgetControlSurface(Beeper& beeper) : beeper_(beeper) {}
+    // Every change a player would see is also reported, to be told to screen readers.
+    WidgetControlSurface(Beeper& beeper, ActionReport& report) : beeper_(beeper), report_(report) {}
 
     // The window is built after the game object; nothing is read or written before this.
     void Attach(Form1& form) { form_ = &form; }
@@ -29,6 +31,7 @@ private:
     Form1& Window() const;
 
     Beeper& beeper_;
+    ActionReport& report_;
     Form1* form_ = nullptr;
 };
 

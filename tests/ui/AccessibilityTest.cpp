@@ -1,10 +1,15 @@
 // What a screen reader finds: names, roles and press actions, and a problem played through them.
+#include "Accessibility.h"
+
+#include "DesignValues.h"
 #include "ProblemBank.h"
 #include "WindowFixture.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QLabel>
+#include <QRegularExpression>
+#include <functional>
 
 namespace polinetta::ui::testing {
 namespace {
@@ -23,6 +28,32 @@ void PressThroughAccessibility(QWidget* widget) {
     QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
     actions->doAction(QAccessibleActionInterface::pressAction());
 }
+
+// What a screen reader is told: the name each notification has when it is shown. Qt tells
+// AT-SPI of a widget that shows where it sends the widget its show event.
+class HeardAnnouncements final : public QObject {
+public:
+    explicit HeardAnnouncements(Form1& form) : announcer_(*form.findChild<Announcer*>()) {
+        announcer_.installEventFilter(this);
+    }
+
+    // The announcements so far, emptied.
+    QStringList Take() { return std::exchange(heard_, {}); }
+
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (object == &announcer_ && event->type() == QEvent::Show) {
+            QAccessibleInterface* interface = Accessible(&announcer_);
+            heard_ << (interface->role() == QAccessible::Notification
+                           ? interface->text(QAccessible::Name)
+                           : QStringLiteral("(not a notification)"));
+        }
+        return false;
+    }
+
+private:
+    Announcer& announcer_;
+    QStringList heard_;
+};
 
 class AccessibilityTest : public QObject {
     Q_OBJECT
@@ -83,6 +114,17 @@ private slots:
                 Accessible(open.Find("Picture12", 0))->actionInterface()->actionNames().isEmpty());
     }
 
+    void theWindowIsAFrameAndDescriptionsAreWords() {
+        OpenWindow open;
+        QCOMPARE(Accessible(&open.form())->role(), QAccessible::Window);
+        for (QWidget* widget : open.form().findChildren<QWidget*>()) {
+            const QString description = Accessible(widget)->text(QAccessible::Description);
+            const bool words = std::any_of(description.begin(), description.end(),
+                                           [](QChar character) { return character.isLetter(); });
+            QVERIFY2(description.isEmpty() || words, qPrintable(widget->objectName()));
+        }
+    }
+
     void namesFollowWhatTheLogicWrites() {
         OpenWindow open;
         open.session.Game().SetProblem();
@@ -90,8 +132,17 @@ private slots:
                  QString::fromUtf8("1行1列：空き"));
         QCOMPARE(Accessible(open.Find("Picture1", 1))->text(QAccessible::Name),
                  QString::fromUtf8("1行2列：青"));
+        // Hidden answers give their place only; shown, their colour.
+        for (int cell = 0; cell < 25; ++cell) {
+            QCOMPARE(Accessible(open.Find("Picture3", cell))->text(QAccessible::Name),
+                     QString::fromUtf8("%1行%2列の答え").arg(cell / 5 + 1).arg(cell % 5 + 1));
+        }
+        open.session.Game().ToggleAnswer();
         QCOMPARE(Accessible(open.Find("Picture3", 0))->text(QAccessible::Name),
                  QString::fromUtf8("1行1列の答え：水色"));
+        open.session.Game().ToggleAnswer();
+        QCOMPARE(Accessible(open.Find("Picture3", 0))->text(QAccessible::Name),
+                 QString::fromUtf8("1行1列の答え"));
         PressThroughAccessibility(open.Find("Picture2", 4));
         QCOMPARE(Accessible(open.Find("Picture2", 9))->text(QAccessible::Name),
                  QString::fromUtf8("選択色：水色"));
@@ -99,6 +150,96 @@ private slots:
         QCOMPARE(Accessible(open.Find("Picture1", 0))->text(QAccessible::Name),
                  QString::fromUtf8("1行1列：水色"));
         QCOMPARE(open.beeper.beeps, 0);
+    }
+
+    // Each player action is told in one announcement, when it happens; the clock is not.
+    void eachActionIsAnnouncedOnce() {
+        OpenWindow open;
+        HeardAnnouncements heard(open.form());
+        const auto problem = ProblemBank::Find(1);
+        int blank = -1;
+        int given = -1;
+        for (int cell = 0; cell < 25; ++cell) {
+            (problem->GivenGrid[cell] == 0 ? blank : given) = cell;
+        }
+        const auto swatchFor = [&](int cell) { return problem->SolutionGrid[cell] - 1; };
+        const auto button = [&](int number) {
+            return [&open, number] { open.form().Button(number).click(); };
+        };
+        const auto press = [&](const char* name, int index) {
+            return [&open, name, index] { PressThroughAccessibility(open.Find(name, index)); };
+        };
+        const auto misses = [&](int count) {
+            return [&open, given, count] {
+                for (int miss = 0; miss < count; ++miss) {
+                    PressThroughAccessibility(open.Find("Picture1", given));
+                }
+            };
+        };
+        const QString blankCellFilled = CellName(blank, Design.swatches[swatchFor(blank)].colour);
+        struct Step {
+            const char* what;
+            std::function<void()> action;
+            QStringList heard;
+        };
+        const Step steps[] = {
+            {"set problem 1",
+             button(1),
+             {QString::fromUtf8("お手つきは１０回までです。解答を非表示。")}},
+            {"a clock tick", [&open] { emit open.form().Timer1().Tick(); }, {}},
+            {"step up", button(3), {QString::fromUtf8("第2問。")}},
+            {"step down", button(4), {QString::fromUtf8("第1問。")}},
+            {"choose a colour",
+             press("Picture2", swatchFor(blank)),
+             {SwatchName(9, Design.swatches[swatchFor(blank)].colour) + QString::fromUtf8("。")}},
+            {"fill a blank cell", press("Picture1", blank), {blankCellFilled + "。"}},
+            {"a miss", misses(1), {QString::fromUtf8("お手つき 1回。")}},
+            {"show the answers", button(2), {QString::fromUtf8("解答を表示。")}},
+            {"hide them", button(2), {QString::fromUtf8("解答を非表示。")}},
+            {"eight misses more",
+             misses(8),
+             {QString::fromUtf8("お手つき 2回。"), QString::fromUtf8("お手つき 3回。"),
+              QString::fromUtf8("お手つき 4回。"), QString::fromUtf8("お手つき 5回。"),
+              QString::fromUtf8("お手つき 6回。"), QString::fromUtf8("お手つき 7回。"),
+              QString::fromUtf8("お手つき 8回。"), QString::fromUtf8("お手つき 9回。")}},
+            {"the tenth",
+             misses(1),
+             {QString::fromUtf8("お手つき 10回。お手つきを１０回したのでやり直しです。")}},
+            {"a click after ten misses", misses(1), {}},
+            {"set again, a new count",
+             button(1),
+             {QString::fromUtf8("お手つきは１０回までです。")}},
+        };
+        for (const Step& step : steps) {
+            step.action();
+            const QStringList told = heard.Take();
+            QVERIFY2(
+                told == step.heard,
+                qPrintable(
+                    QString("%1: heard %2").arg(QString::fromUtf8(step.what), told.join(" | "))));
+        }
+        // The board completed: the last cell and the success message in one announcement.
+        int last = -1;
+        int presses = 0;
+        for (int cell = 0; cell < 25; ++cell) {
+            if (problem->GivenGrid[cell] != 0) {
+                continue;
+            }
+            PressThroughAccessibility(open.Find("Picture2", swatchFor(cell)));
+            PressThroughAccessibility(open.Find("Picture1", cell));
+            presses += 2;
+            last = cell;
+        }
+        QWidget* focused = open.form().focusWidget();
+        const QStringList told = heard.Take();
+        QCOMPARE(told.size(), presses);
+        const QRegularExpression success(
+            QRegularExpression::escape(CellName(last, Design.swatches[swatchFor(last)].colour) +
+                                       QString::fromUtf8("。") +
+                                       QString::fromUtf8("正解です。時間は")) +
+            " -?\\d+: -?\\d+: -?\\d+" + QString::fromUtf8("でした。$"));
+        QVERIFY2(success.match(told.last()).hasMatch(), qPrintable(told.last()));
+        QCOMPARE(open.form().focusWidget(), focused);
     }
 
     void aSwatchPressIsTheDownThenTheClick() {
