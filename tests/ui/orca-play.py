@@ -211,7 +211,7 @@ def press(prefix, *expected):
         latencies.append(latency)
         if latency > SPOKEN_WITHIN:
             fail(f"Orca said {text!r} {latency:.2f} s after the press")
-        said.append(line)
+        said.append(f"{line} ({latency:.2f} s)")
     print(f"ok   {prefix} -> " + " | ".join(said))
     return mark
 
@@ -220,7 +220,10 @@ def answer_names():
     return {cell: named(f"{cell // 5 + 1}行{cell % 5 + 1}列の答え").name for cell in range(25)}
 
 
-# 1. Orca follows the window: the first cell has the focus at start, and Orca says so.
+# 1. The window is a frame, and Orca follows it: the first cell has the focus at start.
+window = application.getChildAtIndex(0)
+if window.getRole() != pyatspi.ROLE_FRAME:
+    fail(f"the window is a {window.getRoleName()}, not a frame")
 listener.wait(0, "speech", lambda text: text.startswith("1行1列：薄緑"), 30, "said the first cell")
 
 # 2. Problem 1 is set; the miss-limit notice is spoken, and no answer.
