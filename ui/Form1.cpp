@@ -1,7 +1,6 @@
 // Builds the window: one loop over the stacking order creates every control from its design.
 #include "Form1.h"
 
-#include "Accessibility.h"
 #include "CaptionLabel.h"
 #include "CommandButton.h"
 #include "DesignValues.h"
@@ -92,7 +91,6 @@ Form1::Form1() : timer1_(this) {
         }
     }
     SetTabOrder();
-    DescribeControls(*this);
     const QRect outer = ToPixels(Form1Design.outerPlace);
     resize(outer.size());
     move(outer.topLeft());

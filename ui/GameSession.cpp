@@ -1,12 +1,14 @@
 // The start-up order: game, window, StartUp, show.
 #include "GameSession.h"
 
+#include "Accessibility.h"
 #include "EventWiring.h"
 
 namespace polinetta::ui {
 
 GameSession::GameSession(Beeper& beeper) : surface_(beeper, report_), game_(surface_) {
     surface_.Attach(form_);
+    DescribeControls(form_);
     WireEvents(form_, game_, ActionTeller{report_, announcer_});
 }
 
