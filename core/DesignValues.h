@@ -3,6 +3,7 @@
 
 #include "BoardGeometry.h"
 #include "Colour.h"
+#include "Palette.h"
 
 #include <array>
 #include <cstdint>
@@ -21,65 +22,76 @@ inline constexpr int SelectedSwatchElement = 9;
 struct DesignValues {
     std::array<Colour, CellCount> cellColours;
     std::array<Colour, CellCount> answerColours;
-    std::array<SwatchDesign, 6> swatches;
+    // The palette's swatches, then the selected-colour swatch.
+    std::array<SwatchDesign, ColourCount + 1> swatches;
     bool answersVisible;
+    // Text1: the problem number that a set before any step takes.
     std::string_view problemText;
+    // Timer1's Interval; start-up stops the clock before it ever ticks at this rate.
     std::int32_t timerInterval;
 };
 
-// Short names so that the grids below read like the design's own tables.
-namespace design_grid {
-inline constexpr Colour Def = colours::DefaultPanelBackground;
-inline constexpr Colour LGr = colours::LightGreen;
-inline constexpr Colour Pnk = colours::Pink;
-inline constexpr Colour LCy = colours::LightCyan;
-inline constexpr Colour LPk = colours::LightPink;
-} // namespace design_grid
+// Where the groups other than rows and columns lie; the design colours the board by them.
+namespace design_board {
+constexpr bool OnADiagonal(int cell) {
+    return RowOf(cell) == ColumnOf(cell) || RowOf(cell) + ColumnOf(cell) == BoardSide - 1;
+}
+
+constexpr bool InTheCentrePlus(int cell) {
+    constexpr int centre = BoardSide / 2;
+    const int rowOffset = RowOf(cell) - centre;
+    const int columnOffset = ColumnOf(cell) - centre;
+    return (rowOffset == 0 && columnOffset >= -1 && columnOffset <= 1) ||
+           (columnOffset == 0 && rowOffset >= -1 && rowOffset <= 1);
+}
+
+template <typename ColourOfCell>
+constexpr std::array<Colour, CellCount> EveryCell(ColourOfCell colourOf) {
+    std::array<Colour, CellCount> grid{};
+    for (int cell = 0; cell < CellCount; ++cell) {
+        grid[cell] = colourOf(cell);
+    }
+    return grid;
+}
+
+// The centre plus pink, the rest of the two diagonals light green.
+inline constexpr std::array<Colour, CellCount> Cells = EveryCell([](int cell) {
+    return InTheCentrePlus(cell) ? colours::Pink
+           : OnADiagonal(cell)   ? colours::LightGreen
+                                 : colours::DefaultPanelBackground;
+});
+
+// Light cyan on the diagonals, the centre included; light pink on the arms of the plus.
+inline constexpr std::array<Colour, CellCount> AnswerSquares = EveryCell([](int cell) {
+    return OnADiagonal(cell)       ? colours::LightCyan
+           : InTheCentrePlus(cell) ? colours::LightPink
+                                   : colours::DefaultPanelBackground;
+});
+} // namespace design_board
+
+// Colour number c is Picture2(c − 1); the selected-colour swatch starts light grey.
+constexpr std::array<SwatchDesign, ColourCount + 1> DesignSwatches() {
+    std::array<SwatchDesign, ColourCount + 1> swatches{};
+    for (int element = 0; element < ColourCount; ++element) {
+        swatches[element] = {element, Palette[element].colour};
+    }
+    swatches[ColourCount] = {SelectedSwatchElement, colours::LightGrey};
+    return swatches;
+}
 
 inline constexpr DesignValues Design = {
-    // Cells: the diagonals light green, the centre plus pink.
-    {
-        design_grid::LGr, design_grid::Def, design_grid::Def, design_grid::Def, design_grid::LGr,
-        design_grid::Def, design_grid::LGr, design_grid::Pnk, design_grid::LGr, design_grid::Def,
-        design_grid::Def, design_grid::Pnk, design_grid::Pnk, design_grid::Pnk, design_grid::Def,
-        design_grid::Def, design_grid::LGr, design_grid::Pnk, design_grid::LGr, design_grid::Def,
-        design_grid::LGr, design_grid::Def, design_grid::Def, design_grid::Def, design_grid::LGr,
-    },
-    // Answer squares: light cyan on the diagonals, light pink on the arms of the plus.
-    {
-        design_grid::LCy, design_grid::Def, design_grid::Def, design_grid::Def, design_grid::LCy,
-        design_grid::Def, design_grid::LCy, design_grid::LPk, design_grid::LCy, design_grid::Def,
-        design_grid::Def, design_grid::LPk, design_grid::LCy, design_grid::LPk, design_grid::Def,
-        design_grid::Def, design_grid::LCy, design_grid::LPk, design_grid::LCy, design_grid::Def,
-        design_grid::LCy, design_grid::Def, design_grid::Def, design_grid::Def, design_grid::LCy,
-    },
-    // The palette: colour numbers 1 to 5 are elements 0 to 4; element 9 shows the choice.
-    {{
-        {0, colours::Red},
-        {1, colours::Blue},
-        {2, colours::Yellow},
-        {3, colours::Green},
-        {4, colours::Cyan},
-        {SelectedSwatchElement, colours::LightGrey},
-    }},
-    true,
-    "1",
-    100,
+    .cellColours = design_board::Cells,
+    .answerColours = design_board::AnswerSquares,
+    .swatches = DesignSwatches(),
+    .answersVisible = true,
+    .problemText = "1",
+    .timerInterval = 100,
 };
 
 // The most characters a text box holds; a longer paste keeps its first ones. Far more than the
 // boxes are ever used for, and few enough that a full box with the focus leaves the window idle
 // and quick: a megabyte would be laid out again at every blink of the caret.
 inline constexpr int TextBoxMaxLength = 4096;
-
-constexpr bool IsSwatchElement(int element) {
-    for (const SwatchDesign& swatch : Design.swatches) {
-        if (swatch.element == element) {
-            return true;
-        }
-    }
-    return false;
-}
 
 constexpr Colour DesignSwatchColour(int element) {
     for (const SwatchDesign& swatch : Design.swatches) {

@@ -16,10 +16,10 @@ consteval std::array<std::int16_t, CellCount> ParseGrid(std::string_view rows) {
         }
         if (character == '.') {
             grid[cell] = 0;
-        } else if (character >= '1' && character <= '5') {
+        } else if (character >= '1' && character <= '0' + ColourCount) {
             grid[cell] = static_cast<std::int16_t>(character - '0');
         } else {
-            throw "a grid holds only 1 to 5 and dots";
+            throw "a grid holds only colour numbers and dots";
         }
         ++cell;
     }

@@ -19,11 +19,10 @@ struct Problem {
 
 inline constexpr int ProblemCount = 10;
 
-class ProblemBank {
-public:
-    // Entry 1 to 10, or nothing for any other number.
-    static std::optional<Problem> Find(int problemNumber);
-};
+namespace ProblemBank {
+// Entry 1 to ProblemCount, or nothing for any other number.
+std::optional<Problem> Find(int problemNumber);
+} // namespace ProblemBank
 
 namespace problem_text {
 

@@ -142,7 +142,7 @@ void PuzzleGame::JudgeCell(std::int16_t Index) {
             ShowMissCount();
         }
         if (fields_.MissCount >= MissLimit) {
-            surface_.WriteMessage(texts::TenMissesMessage);
+            surface_.WriteMessage(texts::MissLimitReachedMessage);
             surface_.WriteTimerInterval(StoppedInterval);
             surface_.WriteText(TextBox::Text3, fields_.ElapsedText);
         }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ControlSurface.h"
+#include "GameRules.h"
 
 #include <cstdint>
 #include <optional>
@@ -17,10 +18,6 @@ struct GameFields {
     std::int16_t ElapsedSeconds = 0;
     std::string ElapsedText;
 };
-
-inline constexpr std::int16_t MissLimit = 10;
-inline constexpr std::int32_t RunningInterval = 1000;
-inline constexpr std::int32_t StoppedInterval = 0;
 
 class PuzzleGame {
 public:

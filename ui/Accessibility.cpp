@@ -2,9 +2,14 @@
 #include "Accessibility.h"
 
 #include "BoardGeometry.h"
+#include "ConstantText.h"
 #include "DesignValues.h"
 #include "Form1.h"
+#include "GameRules.h"
+#include "Palette.h"
 #include "Panel.h"
+#include "ProblemBank.h"
+#include "QtConversions.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -18,12 +23,9 @@ struct NamedColour {
     const char* name;
 };
 
+// The design's other colours; the palette's come with the palette.
+// clang-format off
 constexpr NamedColour ColourNames[] = {
-    {colours::Red, "赤"},
-    {colours::Blue, "青"},
-    {colours::Yellow, "黄"},
-    {colours::Green, "緑"},
-    {colours::Cyan, "水色"},
     {colours::LightGrey, "灰色"},
     {colours::LightGreen, "薄緑"},
     {colours::Pink, "ピンク"},
@@ -31,6 +33,12 @@ constexpr NamedColour ColourNames[] = {
     {colours::LightPink, "薄いピンク"},
     {colours::DefaultPanelBackground, "地の色"},
 };
+// clang-format on
+
+constexpr auto ProblemNumberDescription =
+    JoinText("1から", AsciiDigits<ProblemCount>(), "までの問題番号");
+constexpr auto MissCountDescription =
+    JoinText("間違えた回数。", AsciiDigits<MissLimit>(), "回でやり直し");
 
 struct FixedName {
     const char* control;
@@ -49,8 +57,8 @@ constexpr FixedName FixedNames[] = {
     {"Picture10", "対角線の印", ""},
     {"Picture12", "マスの区切り", ""},
     {"Picture14", "マスの区切り", ""},
-    {"Text1", "問題番号", "1から10までの問題番号"},
-    {"Text2", "お手つき回数", "間違えた回数。10回でやり直し"},
+    {"Text1", "問題番号", ProblemNumberDescription.CString()},
+    {"Text2", "お手つき回数", MissCountDescription.CString()},
     {"Text3", "時間", "問題をセットしてからの時間"},
     {"Command1", "問題セット", "問題番号の問題を盤に並べ、時間を計り始めます"},
     {"Command2", "解答を見る", "解答の表示と非表示を切り替えます"},
@@ -103,6 +111,11 @@ QString PlaceName(int cell) {
 } // namespace
 
 QString ColourName(Colour colour) {
+    for (const PaletteColour& named : Palette) {
+        if (named.colour == colour) {
+            return FromUtf8(named.name);
+        }
+    }
     for (const NamedColour& named : ColourNames) {
         if (named.colour == colour) {
             return QString::fromUtf8(named.name);

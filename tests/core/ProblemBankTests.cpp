@@ -5,6 +5,7 @@
 #include <array>
 #include <gtest/gtest.h>
 #include <set>
+#include <vector>
 
 namespace polinetta {
 namespace {
@@ -27,6 +28,25 @@ constexpr std::array<WrittenProblem, 10> WrittenProblems = {{
     {{13542, 32415, 45321, 24153, 51234}, {10002, 30000, 300, 4000, 0}},
     {{45213, 13452, 52134, 34521, 21345}, {0, 3002, 100, 500, 40}},
 }};
+
+using CellGroup = std::array<int, 5>;
+
+// The thirteen groups that hold each colour once: the rows, the columns, the main diagonal, the
+// anti-diagonal and the centre plus.
+std::vector<CellGroup> MakeCellGroups() {
+    std::vector<CellGroup> groups;
+    for (int line = 0; line < 5; ++line) {
+        const int rowStart = 5 * line;
+        groups.push_back({rowStart, rowStart + 1, rowStart + 2, rowStart + 3, rowStart + 4});
+        groups.push_back({line, line + 5, line + 10, line + 15, line + 20});
+    }
+    groups.push_back({0, 6, 12, 18, 24});
+    groups.push_back({4, 8, 12, 16, 20});
+    groups.push_back({7, 11, 12, 13, 17});
+    return groups;
+}
+
+const std::vector<CellGroup> CellGroups = MakeCellGroups();
 
 int Digit(const std::array<int, 5>& rows, int cell) {
     int row = rows[RowOf(cell)];

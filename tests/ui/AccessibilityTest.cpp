@@ -100,6 +100,11 @@ private slots:
             QCOMPARE(interface->role(), c.role);
             QCOMPARE(interface->text(QAccessible::Name), QString::fromUtf8(c.accessibleName));
         }
+        // The descriptions that state the game's numbers.
+        QCOMPARE(Accessible(open.Find("Text1"))->text(QAccessible::Description),
+                 QString::fromUtf8("1から10までの問題番号"));
+        QCOMPARE(Accessible(open.Find("Text2"))->text(QAccessible::Description),
+                 QString::fromUtf8("間違えた回数。10回でやり直し"));
         // Every control has a name.
         for (QWidget* widget : open.form().findChildren<QWidget*>()) {
             if (widget->objectName().isEmpty() || widget->objectName().startsWith("qt_")) {

@@ -16,8 +16,10 @@
 namespace polinetta::ui::testing {
 namespace {
 
-const std::array<Colour, 5> Palette = {colours::Red, colours::Blue, colours::Yellow, colours::Green,
-                                       colours::Cyan};
+const std::array<Colour, 5> SwatchColours = {colours::Red, colours::Blue, colours::Yellow,
+                                             colours::Green, colours::Cyan};
+
+const std::set<int> SwatchElements = {0, 1, 2, 3, 4, 9};
 
 const char* const TypedTexts[] = {"1",   "2", "5",    "10",     "11",  "0",   "-3",  "2.5", "99.5",
                                   "abc", "",  "１０", "　３　", "1e1", "1,5", "nan", "100", "7"};
@@ -128,7 +130,7 @@ public:
         if (game.MissCount < 0 || game.MissCount > 10) {
             return QString("miss count %1").arg(game.MissCount);
         }
-        if (!IsSwatchElement(game.SelectedIndex)) {
+        if (!SwatchElements.contains(game.SelectedIndex)) {
             return QString("selection %1").arg(game.SelectedIndex);
         }
         const bool visible = !open_.form().AnswerSquare(0).isHidden();
@@ -158,8 +160,8 @@ public:
             }
         }
         const Colour selected = open_.form().Swatch(SelectedSwatchElement).BackColor();
-        if (selected != colours::LightGrey &&
-            std::find(Palette.begin(), Palette.end(), selected) == Palette.end()) {
+        if (selected != colours::LightGrey && std::find(SwatchColours.begin(), SwatchColours.end(),
+                                                        selected) == SwatchColours.end()) {
             return "selected swatch";
         }
         if (open_.form().Timer1().IsRunning() != clockShouldRun_) {
@@ -204,7 +206,8 @@ private:
         for (int cell = 0; cell < CellCount; ++cell) {
             const Colour answer = open_.form().AnswerSquare(cell).BackColor();
             if (open_.form().Cell(cell).BackColor() != answer ||
-                std::find(Palette.begin(), Palette.end(), answer) == Palette.end()) {
+                std::find(SwatchColours.begin(), SwatchColours.end(), answer) ==
+                    SwatchColours.end()) {
                 return false;
             }
         }
@@ -212,7 +215,7 @@ private:
     }
 
     bool Allowed(Colour colour, bool isCell) const {
-        if (std::find(Palette.begin(), Palette.end(), colour) != Palette.end()) {
+        if (std::find(SwatchColours.begin(), SwatchColours.end(), colour) != SwatchColours.end()) {
             return true;
         }
         if (isCell && colour == BlankColor) {
