@@ -1,6 +1,8 @@
 // Timer1: one tick for every whole interval since the clock started; an Interval of 0 stops it.
 #pragma once
 
+#include "DesignValues.h"
+
 #include <QObject>
 #include <QTimer>
 #include <cstdint>
@@ -12,9 +14,6 @@ class PlayClock final : public QObject {
     Q_OBJECT
 
 public:
-    // The design interval; it never takes effect, because start-up stops the clock first.
-    static constexpr int DesignInterval = 100;
-
     // Milliseconds of a clock that never goes back and does not count a suspended machine.
     using MonotonicClock = std::function<std::int64_t()>;
     static std::int64_t SteadyMilliseconds();
@@ -39,7 +38,8 @@ private:
 
     MonotonicClock now_;
     QTimer timer_;
-    std::int32_t interval_ = DesignInterval;
+    // The design interval, held but not running: start-up stops the clock before it ever ticks.
+    std::int32_t interval_ = Design.timerInterval;
     std::int64_t startedAt_ = 0;
     std::int64_t ticksDelivered_ = 0;
     // Counts the starts and stops, so that a Tick handler that restarts or stops the clock ends

@@ -157,7 +157,7 @@ inline constexpr auto PanelDesigns = std::to_array<PanelDesign>({
 });
 
 inline constexpr auto TextBoxDesigns = std::to_array<TextBoxDesign>({
-    {"Text1", {4800, 720, 735, 420}, "1", Font14},
+    {"Text1", {4800, 720, 735, 420}, Design.problemText, Font14},
     {"Text2", {5760, 1560, 375, 375}, "", Font11},
     {"Text3", {5160, 3000, 2415, 495}, "", Font18Bold},
 });

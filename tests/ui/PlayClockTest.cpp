@@ -120,6 +120,13 @@ private slots:
     }
 
     void theDesignIntervalNeverTicks() {
+        {
+            // Built and not yet opened, the window holds the design value without running.
+            CountingBeeper beeper;
+            GameSession built{beeper};
+            QCOMPARE(built.Window().Timer1().Interval(), 100);
+            QVERIFY(!built.Window().Timer1().IsRunning());
+        }
         OpenWindow open;
         QTest::qWait(350);
         QCOMPARE(open.Find<QLineEdit>("Text3")->text(), QString("-1:-1:-1"));
