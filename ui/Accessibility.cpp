@@ -1,6 +1,7 @@
 // Accessible names, roles and the press action of the panels.
 #include "Accessibility.h"
 
+#include "Announcer.h"
 #include "BoardGeometry.h"
 #include "ConstantText.h"
 #include "DesignValues.h"
@@ -101,6 +102,10 @@ QAccessibleInterface* ControlAccessibleFactory(const QString& className, QObject
     if (className == QLatin1String(Form1::staticMetaObject.className())) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     }
+    // Screen readers speak a notification as it becomes showing.
+    if (className == QLatin1String(Announcer::staticMetaObject.className())) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+    }
     return nullptr;
 }
 
@@ -149,13 +154,15 @@ QString SwatchName(int element, Colour colour) {
     return QStringLiteral("色：") + ColourName(colour);
 }
 
-void DescribeControls(Form1& form) {
+void InstallAccessibleFactories() {
     static const bool installed = [] {
         QAccessible::installFactory(ControlAccessibleFactory);
         return true;
     }();
     Q_UNUSED(installed);
+}
 
+void DescribeControls(Form1& form) {
     for (int cell = 0; cell < CellCount; ++cell) {
         Panel& panel = form.Cell(cell);
         panel.SetPressable(true);

@@ -17,8 +17,13 @@ QString CellName(int cell, Colour colour);
 QString AnswerSquareName(int cell, Colour colour, bool shown);
 QString SwatchName(int element, Colour colour);
 
-// Names and describes the controls whose names do not follow a colour, and makes panels known
-// to QAccessible as buttons or graphics and the window as a frame.
+// Makes the window's own classes known to QAccessible: panels as buttons or graphics, the window
+// as a frame, the announcer as a notification. Must run before any of them is created, since Qt
+// keeps the first interface it makes for an object.
+void InstallAccessibleFactories();
+
+// Names and describes the controls whose names do not follow a colour, and makes cells and
+// swatches pressable.
 void DescribeControls(Form1& form);
 
 } // namespace polinetta::ui

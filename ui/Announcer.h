@@ -7,7 +7,8 @@
 namespace polinetta::ui {
 
 // A notification object of no size: it covers no pixel, takes no focus and is no Tab stop.
-// Screen readers speak a notification when it becomes showing, reading its name at that moment.
+// Screen readers speak a notification when it becomes showing, reading its name at that moment;
+// InstallAccessibleFactories gives it that role.
 class Announcer final : public QWidget {
     Q_OBJECT
 

@@ -1,6 +1,7 @@
 // One run of the game: the logic, the window and the surface that joins them.
 #pragma once
 
+#include "Accessibility.h"
 #include "ActionReport.h"
 #include "Announcer.h"
 #include "Beeper.h"
@@ -22,6 +23,12 @@ public:
     PuzzleGame& Game() { return game_; }
 
 private:
+    // Before any widget exists: an interface Qt made earlier would be the toolkit's default.
+    struct AccessibleFactories {
+        AccessibleFactories() { InstallAccessibleFactories(); }
+    };
+
+    AccessibleFactories factories_;
     ActionReport report_;
     WidgetControlSurface surface_;
     PuzzleGame game_;

@@ -67,6 +67,10 @@ names = [node.name for node in all_nodes(application)]
 check("the first cell is a named button", by_name(application, "1行1列：薄緑") is not None)
 check("the palette is there", all(f"色：{c}" in names for c in ("赤", "青", "黄", "緑", "水色")))
 check("the set button is there", "問題セット" in names)
+window = application.getChildAtIndex(0)
+check(f"the window is a frame ({window.getRoleName()})", window.getRole() == pyatspi.ROLE_FRAME)
+notifications = [node for node in all_nodes(application) if node.getRole() == pyatspi.ROLE_NOTIFICATION]
+check("one notification speaks the game's changes", len(notifications) == 1)
 role = by_name(application, "1行1列：薄緑").getRole()
 check(f"a cell has the push-button role ({role})", role == pyatspi.ROLE_PUSH_BUTTON)
 
