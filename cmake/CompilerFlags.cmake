@@ -3,6 +3,9 @@
 add_library(polinetta_compiler_flags INTERFACE)
 target_compile_features(polinetta_compiler_flags INTERFACE cxx_std_20)
 target_compile_options(polinetta_compiler_flags INTERFACE -Wall -Wextra -Wpedantic)
+# A switch that leaves out a value of its enum fails every build: the window's builder switches
+# on the control kinds, so a kind it cannot build never compiles.
+target_compile_options(polinetta_compiler_flags INTERFACE -Werror=switch)
 if(POLINETTA_TEST_BUILD)
     target_compile_options(polinetta_compiler_flags INTERFACE -Werror)
     # GCC 12 reports a false -Wrestrict inside std::string's operator+ when optimising

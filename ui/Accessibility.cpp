@@ -25,16 +25,11 @@ struct NamedColour {
 };
 
 // The design's other colours; the palette's come with the palette.
-// clang-format off
 constexpr NamedColour ColourNames[] = {
-    {colours::LightGrey, "灰色"},
-    {colours::LightGreen, "薄緑"},
-    {colours::Pink, "ピンク"},
-    {colours::LightCyan, "薄い水色"},
-    {colours::LightPink, "薄いピンク"},
-    {colours::DefaultPanelBackground, "地の色"},
+    {colours::LightGrey, "灰色"},       {colours::LightGreen, "薄緑"},
+    {colours::Pink, "ピンク"},          {colours::LightCyan, "薄い水色"},
+    {colours::LightPink, "薄いピンク"}, {colours::DefaultPanelBackground, "地の色"},
 };
-// clang-format on
 
 constexpr auto ProblemNumberDescription =
     JoinText("1から", AsciiDigits<ProblemCount>(), "までの問題番号");

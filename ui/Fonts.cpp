@@ -24,9 +24,6 @@ QStringList JapaneseFamilies() {
 
 QFont MakeFont(const FontDesign& design) {
     QFont font = QApplication::font();
-    if (design.pixelSize == 0) {
-        return font;
-    }
     // Fontconfig aliases neither of the first two names, so the list has to be explicit.
     font.setFamilies(JapaneseFamilies());
     font.setPixelSize(design.pixelSize);

@@ -11,7 +11,7 @@ namespace polinetta::ui {
 // "ＭＳ Ｐゴシック" first, then its Latin name, then Debian's IPA P Gothic.
 QStringList JapaneseFamilies();
 
-// The toolkit default font when the design names none.
+// The Japanese face at the design's size and style, on top of the application's font.
 QFont MakeFont(const FontDesign& design);
 
 } // namespace polinetta::ui

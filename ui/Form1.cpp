@@ -1,4 +1,4 @@
-// Builds the window: one loop over the stacking order creates every control from its design.
+// Builds the window: the labels, then every other control, each from its design in stacking order.
 #include "Form1.h"
 
 #include "CaptionLabel.h"
@@ -6,40 +6,18 @@
 #include "DesignValues.h"
 #include "Fonts.h"
 #include "QtConversions.h"
+#include "WindowBuildPlan.h"
 #include "WindowLayout.h"
 
 #include <QEvent>
 #include <QImageReader>
 #include <QPixmap>
 #include <QWindow>
-#include <stdexcept>
-#include <string>
+#include <array>
+#include <cstddef>
 
 namespace polinetta::ui {
 namespace {
-
-template <typename Table> const auto& FindDesign(const Table& table, std::string_view name) {
-    for (const auto& design : table) {
-        if (design.name == name) {
-            return design;
-        }
-    }
-    throw std::logic_error("no design for " + std::string(name));
-}
-
-const PanelDesign& FindPanelDesign(std::string_view name, int index) {
-    for (const PanelDesign& design : PanelDesigns) {
-        if (design.name == name && design.index == index) {
-            return design;
-        }
-    }
-    throw std::logic_error("no design for " + std::string(name) + " " + std::to_string(index));
-}
-
-// The number at the end of a single control's name: 2 for "Command2".
-int NumberInName(std::string_view name) {
-    return name.back() - '0';
-}
 
 QRect ToPixels(const Rect& place) {
     return {ui::ToPixels(place.left), ui::ToPixels(place.top), ui::ToPixels(place.width),
@@ -85,9 +63,33 @@ Form1::Form1() : timer1_(this) {
     setObjectName("Form1");
     setWindowTitle(FromUtf8(Form1Design.caption));
     setAutoFillBackground(true);
-    for (const ControlRun& run : StackingFromBottom) {
-        for (int index = run.first; index <= run.last; ++index) {
-            CreateControl(run.name, index);
+    for (std::size_t row : build_plan::LabelOrder) {
+        QLabel& label = CreateLabel(LabelDesigns[row]);
+        if (row == build_plan::MessageLabelRow) {
+            label3_ = &label;
+        }
+    }
+    for (const build_plan::BuildStep& step : build_plan::BuildOrder) {
+        switch (step.kind) {
+        case ControlKind::Cell:
+            CreateCell(step.index);
+            break;
+        case ControlKind::Swatch:
+            swatches_[step.index] = &CreatePanel(PanelDesigns[step.design]);
+            break;
+        case ControlKind::Bar:
+            CreatePanel(PanelDesigns[step.design]);
+            break;
+        case ControlKind::Picture:
+            CreatePanel(PanelDesigns[step.design])
+                .SetPicture(ReadPng(QStringLiteral(":/images/picture4.png")));
+            break;
+        case ControlKind::TextBox:
+            CreateTextBox(TextBoxDesigns[step.design]);
+            break;
+        case ControlKind::Button:
+            CreateButton(ButtonDesigns[step.design]);
+            break;
         }
     }
     SetTabOrder();
@@ -111,57 +113,41 @@ void Form1::CreateCell(int index) {
     answerSquares_.at(index) = square;
 }
 
-void Form1::CreateControl(std::string_view name, int index) {
-    QWidget* widget = nullptr;
-    QRect place;
-    if (name == "Picture1") {
-        CreateCell(index);
-        return;
-    }
-    if (name.starts_with("Picture")) {
-        const PanelDesign& design = FindPanelDesign(name, index);
-        auto* panel = new Panel(design.backColor, this);
-        if (name == "Picture2") {
-            swatches_[index] = panel;
-        } else if (name == "Picture4") {
-            panel->SetPicture(ReadPng(QStringLiteral(":/images/picture4.png")));
-        }
-        widget = panel;
-        place = ToPixels(design.place);
-    } else if (name.starts_with("Text")) {
-        const TextBoxDesign& design = FindDesign(TextBoxDesigns, name);
-        auto* box = new QLineEdit(FromUtf8(design.text), this);
-        box->setAlignment(Qt::AlignCenter);
-        box->setMaxLength(TextBoxMaxLength);
-        box->setFont(MakeFont(design.font));
-        textBoxes_.at(NumberInName(name) - 1) = box;
-        widget = box;
-        place = ToPixels(design.place);
-    } else if (name.starts_with("Command")) {
-        const ButtonDesign& design = FindDesign(ButtonDesigns, name);
-        auto* button = new CommandButton(FromUtf8(design.caption), this);
-        button->setAutoDefault(false);
-        button->setDefault(false);
-        ApplyColours(*button, design.backColor, SchemeDefault, QPalette::Button,
-                     QPalette::ButtonText);
-        buttons_.at(NumberInName(name) - 1) = button;
-        widget = button;
-        place = ToPixels(design.place);
-    } else {
-        const LabelDesign& design = FindDesign(LabelDesigns, name);
-        auto* label =
-            new CaptionLabel(FromUtf8(design.caption), ToQtAlignment(design.alignment), this);
-        label->setFont(MakeFont(design.font));
-        ApplyColours(*label, design.backColor, design.foreColor, QPalette::Window,
-                     QPalette::WindowText);
-        if (name == "Label3") {
-            label3_ = label;
-        }
-        widget = label;
-        place = ToPixels(design.place);
-    }
-    widget->setObjectName(ControlName(name, index));
-    widget->setGeometry(place);
+Panel& Form1::CreatePanel(const PanelDesign& design) {
+    auto* panel = new Panel(design.backColor, this);
+    panel->setObjectName(ControlName(design.name, design.index));
+    panel->setGeometry(ToPixels(design.place));
+    return *panel;
+}
+
+void Form1::CreateTextBox(const TextBoxDesign& design) {
+    auto* box = new QLineEdit(FromUtf8(design.text), this);
+    box->setObjectName(ControlName(design.name, NoIndex));
+    box->setGeometry(ToPixels(design.place));
+    box->setAlignment(Qt::AlignCenter);
+    box->setMaxLength(TextBoxMaxLength);
+    box->setFont(MakeFont(design.font));
+    textBoxes_.at(static_cast<std::size_t>(design.box)) = box;
+}
+
+void Form1::CreateButton(const ButtonDesign& design) {
+    auto* button = new CommandButton(FromUtf8(design.caption), this);
+    button->setObjectName(ControlName(design.name, NoIndex));
+    button->setGeometry(ToPixels(design.place));
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    ApplyColours(*button, design.backColor, SchemeDefault, QPalette::Button, QPalette::ButtonText);
+    buttons_.at(design.number - 1) = button;
+}
+
+QLabel& Form1::CreateLabel(const LabelDesign& design) {
+    auto* label = new CaptionLabel(FromUtf8(design.caption), ToQtAlignment(design.alignment), this);
+    label->setObjectName(ControlName(design.name, NoIndex));
+    label->setGeometry(ToPixels(design.place));
+    label->setFont(MakeFont(design.font));
+    ApplyColours(*label, design.backColor, design.foreColor, QPalette::Window,
+                 QPalette::WindowText);
+    return *label;
 }
 
 void Form1::SetTabOrder() {
@@ -184,15 +170,7 @@ void Form1::SetTabOrder() {
 }
 
 QLineEdit& Form1::Box(TextBox box) const {
-    switch (box) {
-    case TextBox::Text1:
-        return *textBoxes_[0];
-    case TextBox::Text2:
-        return *textBoxes_[1];
-    case TextBox::Text3:
-        break;
-    }
-    return *textBoxes_[2];
+    return *textBoxes_.at(static_cast<std::size_t>(box));
 }
 
 QWidget* Form1::Control(std::string_view name, int index) const {

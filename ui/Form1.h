@@ -18,6 +18,11 @@
 
 namespace polinetta::ui {
 
+struct PanelDesign;
+struct TextBoxDesign;
+struct ButtonDesign;
+struct LabelDesign;
+
 // The objectName of a control: its design name, with the element in brackets for an array.
 QString ControlName(std::string_view name, int index);
 
@@ -43,8 +48,11 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    void CreateControl(std::string_view name, int index);
     void CreateCell(int index);
+    Panel& CreatePanel(const PanelDesign& design);
+    void CreateTextBox(const TextBoxDesign& design);
+    void CreateButton(const ButtonDesign& design);
+    QLabel& CreateLabel(const LabelDesign& design);
     void SetTabOrder();
     void FitOuterSize();
 

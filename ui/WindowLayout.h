@@ -3,7 +3,9 @@
 
 #include "BoardGeometry.h"
 #include "Colour.h"
+#include "ControlSurface.h"
 #include "DesignValues.h"
+#include "ProblemBank.h"
 
 #include <array>
 #include <string_view>
@@ -22,22 +24,22 @@ inline constexpr Colour SchemeDefault = colours::DefaultPanelBackground;
 
 enum class TextAlignment { Left, Centre };
 
+// The Japanese face at a size in pixels.
 struct FontDesign {
-    int pixelSize; // 0: the toolkit's default font
+    int pixelSize;
     bool bold;
     bool italic;
 };
 
-inline constexpr FontDesign DefaultFont = {0, false, false};
-// The design's point sizes at 96 dpi: 11.25 pt, 14.25 pt, 15.75 pt and 18 pt.
-inline constexpr FontDesign Font11 = {15, false, false};
-inline constexpr FontDesign Font11Bold = {15, true, false};
-inline constexpr FontDesign Font14 = {19, false, false};
-inline constexpr FontDesign Font14Bold = {19, true, false};
-inline constexpr FontDesign Font14Italic = {19, false, true};
-inline constexpr FontDesign Font15 = {21, false, false};
-inline constexpr FontDesign Font18 = {24, false, false};
-inline constexpr FontDesign Font18Bold = {24, true, false};
+// Named by their size in pixels: the design's 11.25, 14.25, 15.75 and 18 points at 96 dpi.
+inline constexpr FontDesign Font15Px = {15, false, false};
+inline constexpr FontDesign Font15PxBold = {15, true, false};
+inline constexpr FontDesign Font19Px = {19, false, false};
+inline constexpr FontDesign Font19PxBold = {19, true, false};
+inline constexpr FontDesign Font19PxItalic = {19, false, true};
+inline constexpr FontDesign Font21Px = {21, false, false};
+inline constexpr FontDesign Font24Px = {24, false, false};
+inline constexpr FontDesign Font24PxBold = {24, true, false};
 
 struct Rect {
     int left;
@@ -58,6 +60,7 @@ struct PanelDesign {
 
 struct TextBoxDesign {
     std::string_view name;
+    TextBox box; // the box as the logic names it
     Rect place;
     std::string_view text;
     FontDesign font;
@@ -66,6 +69,7 @@ struct TextBoxDesign {
 // Buttons keep the toolkit's default font.
 struct ButtonDesign {
     std::string_view name;
+    int number; // Command1 is button 1
     Rect place;
     std::string_view caption;
     Colour backColor;
@@ -157,105 +161,124 @@ inline constexpr auto PanelDesigns = std::to_array<PanelDesign>({
 });
 
 inline constexpr auto TextBoxDesigns = std::to_array<TextBoxDesign>({
-    {"Text1", {4800, 720, 735, 420}, Design.problemText, Font14},
-    {"Text2", {5760, 1560, 375, 375}, "", Font11},
-    {"Text3", {5160, 3000, 2415, 495}, "", Font18Bold},
+    {"Text1", TextBox::Text1, {4800, 720, 735, 420}, Design.problemText, Font19Px},
+    {"Text2", TextBox::Text2, {5760, 1560, 375, 375}, "", Font15Px},
+    {"Text3", TextBox::Text3, {5160, 3000, 2415, 495}, "", Font24PxBold},
 });
 
 inline constexpr auto ButtonDesigns = std::to_array<ButtonDesign>({
-    {"Command1", {6480, 600, 1095, 615}, "問題セット", colours::Red},
-    {"Command2", {6480, 1320, 1095, 615}, "解答を見る", SchemeDefault},
-    {"Command3", {6000, 600, 375, 375}, "▲", SchemeDefault},
-    {"Command4", {6000, 960, 375, 375}, "▼", SchemeDefault},
+    {"Command1", 1, {6480, 600, 1095, 615}, "問題セット", colours::Red},
+    {"Command2", 2, {6480, 1320, 1095, 615}, "解答を見る", SchemeDefault},
+    {"Command3", 3, {6000, 600, 375, 375}, "▲", SchemeDefault},
+    {"Command4", 4, {6000, 960, 375, 375}, "▼", SchemeDefault},
 });
 
+// Captions that state a number of the game in words of their own.
+static_assert(ProblemCount == 10, "Label6 says 全10問");
+static_assert(BoardSide == 5 && ColourCount == 5, "Label2 and Label6 say 5X5, ５色 and ５個");
+
 inline constexpr auto LabelDesigns = std::to_array<LabelDesign>({
-    {"Label1", {4440, 750, 1695, 495}, "第\u3000\u3000\u3000\u3000問", Font15, TextAlignment::Left, SchemeDefault, SchemeDefault},
-    {"Label2", {600, 4320, 2295, 255}, "使用する色（５色）", Font11, TextAlignment::Centre, SchemeDefault, SchemeDefault},
-    {"Label3", {4320, 2160, 3255, 735}, "", Font11Bold, TextAlignment::Centre, 0x00FFC0C0, 0x000000C0},
-    {"Label4", {4320, 1680, 2295, 495}, "お手つき回数\u3000\u3000\u3000\u3000回", Font11, TextAlignment::Left, SchemeDefault, SchemeDefault},
-    {"Label5", {3240, 4200, 975, 375}, "\u3000選択色", Font11, TextAlignment::Left, SchemeDefault, SchemeDefault},
+    {"Label1", {4440, 750, 1695, 495}, "第\u3000\u3000\u3000\u3000問", Font21Px, TextAlignment::Left, SchemeDefault, SchemeDefault},
+    {"Label2", {600, 4320, 2295, 255}, "使用する色（５色）", Font15Px, TextAlignment::Centre, SchemeDefault, SchemeDefault},
+    {"Label3", {4320, 2160, 3255, 735}, "", Font15PxBold, TextAlignment::Centre, 0x00FFC0C0, 0x000000C0},
+    {"Label4", {4320, 1680, 2295, 495}, "お手つき回数\u3000\u3000\u3000\u3000回", Font15Px, TextAlignment::Left, SchemeDefault, SchemeDefault},
+    {"Label5", {3240, 4200, 975, 375}, "\u3000選択色", Font15Px, TextAlignment::Left, SchemeDefault, SchemeDefault},
     {"Label6", {240, 6960, 7455, 975},
      "\u3000ポリネッタ(全10問）    \u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000     \u3000ルール\u3000\u3000"
      "5X5の枠に5色の色が縦・横・対角線および中央の＋の５個のマスに重複しないように１色ずつ入ります。",
-     Font14Bold, TextAlignment::Left, colours::LightGreen, 0x00FF8080},
-    {"Label7", {4320, 3120, 855, 495}, "時間", Font15, TextAlignment::Centre, SchemeDefault, SchemeDefault},
-    {"Label8", {480, 6480, 6975, 375}, "velqorギャラリー\u3000パズルコーナー", Font18, TextAlignment::Centre, DarkYellow, colours::Green},
-    {"Label9", {4440, 120, 3255, 375}, "ポリネッタ", Font14Italic, TextAlignment::Centre, DarkYellow, colours::Red},
+     Font19PxBold, TextAlignment::Left, colours::LightGreen, 0x00FF8080},
+    {"Label7", {4320, 3120, 855, 495}, "時間", Font21Px, TextAlignment::Centre, SchemeDefault, SchemeDefault},
+    {"Label8", {480, 6480, 6975, 375}, "velqorギャラリー\u3000パズルコーナー", Font24Px, TextAlignment::Centre, DarkYellow, colours::Green},
+    {"Label9", {4440, 120, 3255, 375}, "ポリネッタ", Font19PxItalic, TextAlignment::Centre, DarkYellow, colours::Red},
     {"Label10", {120, 5880, 7575, 615},
      "velqorギャラリーでは毎月新しいパズルを公開しています。ポリネッタのほかにも数字や図形のパズルを多数そろえました。ぜひ遊んでみてください。",
-     Font11, TextAlignment::Left, SchemeDefault, colours::Green},
-    {"Label11", {480, 8400, 7095, 375}, "https://www.example.com/velqor/\u3000\u3000puzzle@example.com", Font11, TextAlignment::Left, SchemeDefault, 0x00008000},
-    {"Label12", {240, 8040, 2655, 375}, "ご意見ご感想はこちらまで", Font11, TextAlignment::Left, SchemeDefault, 0x000080FF},
+     Font15Px, TextAlignment::Left, SchemeDefault, colours::Green},
+    {"Label11", {480, 8400, 7095, 375}, "https://www.example.com/velqor/\u3000\u3000puzzle@example.com", Font15Px, TextAlignment::Left, SchemeDefault, 0x00008000},
+    {"Label12", {240, 8040, 2655, 375}, "ご意見ご感想はこちらまで", Font15Px, TextAlignment::Left, SchemeDefault, 0x000080FF},
     {"Label13", {0, 8760, 7935, 735},
      "このソフトはフリーソフトです。個人で楽しむ範囲でご自由にお使いください。無断での転載・再配布・販売はご遠慮ください。作成日：2026年12月22日",
-     Font11, TextAlignment::Left, SchemeDefault, Olive},
+     Font15Px, TextAlignment::Left, SchemeDefault, Olive},
 });
 // clang-format on
 
 // A run of elements of one control array, or a single control when first and last are NoIndex.
 struct ControlRun {
     std::string_view name;
-    int first;
-    int last;
+    int first = NoIndex;
+    int last = NoIndex;
     // In the Tab order, each cell of the run is followed by its answer square.
     bool withAnswerSquares = false;
 };
 
-// The window's controls from the lowest to the highest: where two overlap, the later one is
-// drawn on top and takes the mouse. Every label lies below every other control.
+// What the window builds for a control above the labels, and from which table.
+enum class ControlKind {
+    Cell,    // Picture1, with its answer square Picture3 inside; placed by CellPlace
+    Swatch,  // a palette panel from PanelDesigns
+    Bar,     // a panel from PanelDesigns that only shows its colour
+    Picture, // the panel from PanelDesigns that shows the bitmap
+    TextBox, // from TextBoxDesigns
+    Button,  // from ButtonDesigns
+};
+
+// The controls of one kind in a stacking run: elements first to last, or one single control.
+struct StackedRun {
+    ControlKind kind;
+    std::string_view name;
+    int first = NoIndex;
+    int last = NoIndex;
+};
+
+// The labels from the lowest to the highest. Every label lies below every other control.
+inline constexpr auto LabelsFromBottom = std::to_array<std::string_view>(
+    {"Label1", "Label3", "Label4", "Label2", "Label5", "Label6", "Label7", "Label8", "Label9",
+     "Label10", "Label11", "Label12", "Label13"});
+
+// The label that the logic writes its messages into.
+inline constexpr std::string_view MessageLabel = "Label3";
+
+// The other controls from the lowest to the highest: where two overlap, the later one is drawn on
+// top and takes the mouse. The window checks, when it is compiled, that each entry has a design
+// of its kind and each design one entry.
 // clang-format off
-inline constexpr auto StackingFromBottom = std::to_array<ControlRun>({
-    {"Label1", NoIndex, NoIndex},
-    {"Label3", NoIndex, NoIndex},
-    {"Label4", NoIndex, NoIndex},
-    {"Label2", NoIndex, NoIndex},
-    {"Label5", NoIndex, NoIndex},
-    {"Label6", NoIndex, NoIndex},
-    {"Label7", NoIndex, NoIndex},
-    {"Label8", NoIndex, NoIndex},
-    {"Label9", NoIndex, NoIndex},
-    {"Label10", NoIndex, NoIndex},
-    {"Label11", NoIndex, NoIndex},
-    {"Label12", NoIndex, NoIndex},
-    {"Label13", NoIndex, NoIndex},
-    {"Picture1", 0, 0},
-    {"Command1", NoIndex, NoIndex},
-    {"Picture2", 0, 3},
-    {"Command2", NoIndex, NoIndex},
-    {"Command3", NoIndex, NoIndex},
-    {"Command4", NoIndex, NoIndex},
-    {"Text1", NoIndex, NoIndex},
-    {"Text2", NoIndex, NoIndex},
-    {"Text3", NoIndex, NoIndex},
-    {"Picture4", NoIndex, NoIndex},
-    {"Picture1", 1, 24},
-    {"Picture2", 4, 4},
-    {"Picture2", 9, 9},
-    {"Picture5", 0, 1},
-    {"Picture6", 0, 1},
-    {"Picture7", 0, 5},
-    {"Picture8", 0, 5},
-    {"Picture9", 0, 3},
-    {"Picture10", 0, 3},
-    {"Picture12", 0, 1},
-    {"Picture14", 0, 5},
-    {"Picture12", 2, 5},
+inline constexpr auto StackingFromBottom = std::to_array<StackedRun>({
+    {ControlKind::Cell, "Picture1", 0, 0},
+    {ControlKind::Button, "Command1"},
+    {ControlKind::Swatch, "Picture2", 0, 3},
+    {ControlKind::Button, "Command2"},
+    {ControlKind::Button, "Command3"},
+    {ControlKind::Button, "Command4"},
+    {ControlKind::TextBox, "Text1"},
+    {ControlKind::TextBox, "Text2"},
+    {ControlKind::TextBox, "Text3"},
+    {ControlKind::Picture, "Picture4"},
+    {ControlKind::Cell, "Picture1", 1, 24},
+    {ControlKind::Swatch, "Picture2", 4, 4},
+    {ControlKind::Swatch, "Picture2", 9, 9},
+    // The bars: the olive frame lowest, then the pink outline, the green crosses, the grey gaps.
+    {ControlKind::Bar, "Picture5", 0, 1},
+    {ControlKind::Bar, "Picture6", 0, 1},
+    {ControlKind::Bar, "Picture7", 0, 5},
+    {ControlKind::Bar, "Picture8", 0, 5},
+    {ControlKind::Bar, "Picture9", 0, 3},
+    {ControlKind::Bar, "Picture10", 0, 3},
+    {ControlKind::Bar, "Picture12", 0, 1},
+    {ControlKind::Bar, "Picture14", 0, 5},
+    {ControlKind::Bar, "Picture12", 2, 5},
 });
 
 // The Tab order; each cell's answer square follows its cell.
 inline constexpr auto TabOrder = std::to_array<ControlRun>({
     {"Picture1", 0, 0},
-    {"Command1", NoIndex, NoIndex},
+    {"Command1"},
     {"Picture2", 0, 3},
     {"Picture3", 0, 0},
-    {"Command2", NoIndex, NoIndex},
-    {"Command3", NoIndex, NoIndex},
-    {"Command4", NoIndex, NoIndex},
-    {"Text1", NoIndex, NoIndex},
-    {"Text2", NoIndex, NoIndex},
-    {"Text3", NoIndex, NoIndex},
-    {"Picture4", NoIndex, NoIndex},
+    {"Command2"},
+    {"Command3"},
+    {"Command4"},
+    {"Text1"},
+    {"Text2"},
+    {"Text3"},
+    {"Picture4"},
     {"Picture1", 1, 24, true},
     {"Picture2", 4, 4},
     {"Picture2", 9, 9},
