@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <malloc.h>
 
 namespace {
 
@@ -28,6 +29,10 @@ int main(int argc, char* argv[]) {
         std::fputs("polinetta: found no display to open its window on\n", stderr);
         return EXIT_FAILURE;
     }
+    // A paste brings the whole clipboard in buffers of many megabytes, however little of it a box
+    // keeps. With the threshold fixed, each is mapped and handed back when freed; left to itself,
+    // glibc would raise the threshold at the first such free and keep the rest in its heap.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     // The game takes no options: Qt sees only the program's name, so that -geometry, -title,
     // -reverse and the like cannot change the window.
     char fallbackName[] = "polinetta";

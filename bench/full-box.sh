@@ -32,7 +32,15 @@ xdotool mousemove --window "$window" ${centre[$box]} click 1
 sleep 0.3
 xdotool key --window "$window" ctrl+a ctrl+v
 sleep 0.5
-echo "$box, $characters × U+$code_point: $(/usr/bin/python3 "$here/full-box-cost.py" "$game" "$window" "$seconds")"
+figures=$(/usr/bin/python3 "$here/full-box-cost.py" "$game" "$window" "$seconds")
+resident=$(awk '/VmRSS/ {printf "%.1f MB", $2 / 1024}' "/proc/$game/status")
+# What the box kept, copied back out of it.
+kill "$owner"
+owner=""
+xdotool key --window "$window" ctrl+a ctrl+c
+sleep 0.3
+kept=$(/usr/bin/python3 "$here/clipboard-length.py")
+echo "$box, $characters × U+$code_point pasted, $kept kept: $figures, resident $resident"
 if [[ "$box" == Text1 ]]; then
     xdotool mousemove --window "$window" 412 52 click 1
     sleep 2
