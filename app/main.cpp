@@ -1,6 +1,7 @@
 // Starts the game: the window opens, and the program ends when it closes.
 #include "Appearance.h"
 #include "Beeper.h"
+#include "Fonts.h"
 #include "GameSession.h"
 #include "QtJapaneseTranslation.h"
 #include "WindowIcon.h"
@@ -38,7 +39,9 @@ int main(int argc, char* argv[]) {
     char fallbackName[] = "polinetta";
     char* programOnly[] = {argc > 0 ? argv[0] : fallbackName, nullptr};
     int programOnlyCount = 1;
+    std::thread fontConfiguration = polinetta::ui::ReadFontConfigurationAhead();
     QApplication application(programOnlyCount, programOnly);
+    fontConfiguration.join();
     polinetta::ui::InstallQtJapaneseTranslation(application);
     polinetta::ui::ApplyClassicAppearance(application);
     // Lets the desktop match the window to its launcher entry and icon.

@@ -1,10 +1,12 @@
-// Start-up of a real executable under X: exec to first map, exec to first complete paint, and
-// the resident memory a second later, as the median of repeated runs.
+// Start-up of real executables under X: exec to first map, exec to first complete paint, and
+// the resident memory a second later, as the median of rounds in which each program runs once,
+// one after the other, so that a change in the machine's load falls on all of them alike.
 //
-//   StartupBenchmark <runs> <program> [<x>,<y>,<RRGGBB> ...]
+//   StartupBenchmark <rounds> <program> [<x>,<y>,<RRGGBB> ...] [-- <program> [probes] ...]
 //
 // The probes are pixels of the window, in its own coordinates, that a complete paint shows; a
-// program given none counts as painted when it is mapped.
+// program given none counts as painted when it is mapped. Each program's first complete paint is
+// also given as a ratio to each program before it: the median of the ratios within a round.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <algorithm>
@@ -118,40 +120,76 @@ Run MeasureOnce(const char* program, const std::vector<Probe>& probes) {
     return run;
 }
 
-template <typename Field> double Median(std::vector<Run> runs, Field field) {
-    std::sort(runs.begin(), runs.end(),
-              [field](const Run& a, const Run& b) { return a.*field < b.*field; });
-    const std::size_t middle = runs.size() / 2;
-    return runs.size() % 2 == 1
-               ? static_cast<double>(runs[middle].*field)
-               : (static_cast<double>(runs[middle - 1].*field) + runs[middle].*field) / 2.0;
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
 }
+
+template <typename Field> double Median(const std::vector<Run>& runs, Field field) {
+    std::vector<double> values;
+    for (const Run& run : runs) {
+        values.push_back(static_cast<double>(run.*field));
+    }
+    return Median(values);
+}
+
+struct Program {
+    const char* path;
+    std::vector<Probe> probes;
+    std::vector<Run> runs;
+};
 
 } // namespace
 
 int main(int argc, char* argv[]) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s <runs> <program> [<x>,<y>,<RRGGBB> ...]\n", argv[0]);
+        std::fprintf(stderr,
+                     "usage: %s <rounds> <program> [<x>,<y>,<RRGGBB> ...] [-- <program> ...]\n",
+                     argv[0]);
         return 2;
     }
-    const int count = std::atoi(argv[1]);
-    const char* program = argv[2];
-    std::vector<Probe> probes;
-    for (int index = 3; index < argc; ++index) {
+    const int rounds = std::atoi(argv[1]);
+    std::vector<Program> programs;
+    for (int index = 2; index < argc; ++index) {
+        if (std::string(argv[index]) == "--") {
+            continue;
+        }
+        if (programs.empty() || std::string(argv[index - 1]) == "--") {
+            programs.push_back({argv[index], {}, {}});
+            continue;
+        }
         Probe probe{};
         if (std::sscanf(argv[index], "%d,%d,%lx", &probe.x, &probe.y, &probe.rgb) != 3) {
             std::fprintf(stderr, "a probe is x,y,RRGGBB: %s\n", argv[index]);
             return 2;
         }
-        probes.push_back(probe);
+        programs.back().probes.push_back(probe);
     }
-    std::vector<Run> runs;
-    for (int run = 0; run < count; ++run) {
-        runs.push_back(MeasureOnce(program, probes));
+    for (int round = 0; round < rounds; ++round) {
+        for (Program& program : programs) {
+            program.runs.push_back(MeasureOnce(program.path, program.probes));
+        }
     }
-    std::printf("%s: median of %d runs: map %.1f ms, complete paint %.1f ms, resident %.1f MB\n",
-                program, count, Median(runs, &Run::mapMilliseconds),
-                Median(runs, &Run::paintMilliseconds),
-                Median(runs, &Run::residentKilobytes) / 1024.0);
+    for (const Program& program : programs) {
+        std::printf(
+            "%s: median of %d runs: map %.1f ms, complete paint %.1f ms, resident %.1f MB\n",
+            program.path, rounds, Median(program.runs, &Run::mapMilliseconds),
+            Median(program.runs, &Run::paintMilliseconds),
+            Median(program.runs, &Run::residentKilobytes) / 1024.0);
+    }
+    for (std::size_t later = 1; later < programs.size(); ++later) {
+        for (std::size_t earlier = 0; earlier < later; ++earlier) {
+            std::vector<double> ratios;
+            for (int round = 0; round < rounds; ++round) {
+                ratios.push_back(programs[later].runs[round].paintMilliseconds /
+                                 programs[earlier].runs[round].paintMilliseconds);
+            }
+            std::sort(ratios.begin(), ratios.end());
+            std::printf("%s / %s: complete paint %.2f x (median of %d rounds; %.2f to %.2f)\n",
+                        programs[later].path, programs[earlier].path, Median(ratios), rounds,
+                        ratios.front(), ratios.back());
+        }
+    }
     return 0;
 }

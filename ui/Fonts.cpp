@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <dlfcn.h>
 
 namespace polinetta::ui {
 
@@ -20,6 +21,17 @@ QStringList JapaneseFamilies() {
         return wanted;
     }();
     return families;
+}
+
+std::thread ReadFontConfigurationAhead() {
+    return std::thread([] {
+        // Qt links fontconfig; reaching it through the loaded library keeps the build from
+        // needing fontconfig's headers. A second initialisation by Qt finds the work done.
+        using Init = int (*)();
+        if (auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit"))) {
+            init();
+        }
+    });
 }
 
 QFont MakeFont(const FontDesign& design) {

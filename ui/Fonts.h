@@ -5,11 +5,17 @@
 
 #include <QFont>
 #include <QStringList>
+#include <thread>
 
 namespace polinetta::ui {
 
 // "ＭＳ Ｐゴシック" first, then its Latin name, then Debian's IPA P Gothic.
 QStringList JapaneseFamilies();
+
+// Starts fontconfig's reading of its configuration, the largest single cost of start-up, on a
+// thread of its own, so that it runs while the application object is made. Join it before the
+// first font is asked for.
+std::thread ReadFontConfigurationAhead();
 
 // The Japanese face at the design's size and style, on top of the application's font.
 QFont MakeFont(const FontDesign& design);

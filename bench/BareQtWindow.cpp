@@ -1,0 +1,137 @@
+// The reference for the game's start-up: a plain Qt window with the same kinds and numbers of
+// widgets, in the same places, colours, captions, fonts and style, and no game behind it.
+#include "WindowLayout.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyleFactory>
+#include <QWidget>
+#include <string_view>
+
+namespace {
+
+using namespace polinetta;
+using namespace polinetta::ui;
+
+QRect ToPixelRect(const Rect& place) {
+    return {ToPixels(place.left), ToPixels(place.top), ToPixels(place.width),
+            ToPixels(place.height)};
+}
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void Colour(QWidget& widget, polinetta::Colour colour, QPalette::ColorRole role) {
+    if (IsPlainColour(colour)) {
+        QPalette palette = widget.palette();
+        palette.setColor(role, QColor(RedOf(colour), GreenOf(colour), BlueOf(colour)));
+        widget.setPalette(palette);
+    }
+}
+
+QFont Font(const FontDesign& design) {
+    QFont font = QApplication::font();
+    font.setPixelSize(design.pixelSize);
+    font.setWeight(design.bold ? QFont::Bold : QFont::Normal);
+    font.setItalic(design.italic);
+    return font;
+}
+
+QFrame* MakePanel(QWidget* parent, const QRect& place, polinetta::Colour colour) {
+    auto* panel = new QFrame(parent);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setLineWidth(2);
+    panel->setAutoFillBackground(true);
+    Colour(*panel, colour, QPalette::Window);
+    panel->setGeometry(place);
+    return panel;
+}
+
+template <typename Table> const auto& Find(const Table& table, std::string_view name) {
+    for (const auto& design : table) {
+        if (design.name == name) {
+            return design;
+        }
+    }
+    return table.front();
+}
+
+void CreateLabel(QWidget& window, std::string_view name) {
+    const LabelDesign& design = Find(LabelDesigns, name);
+    auto* label = new QLabel(FromUtf8(design.caption), &window);
+    label->setWordWrap(true);
+    label->setAlignment(
+        (design.alignment == TextAlignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft) |
+        Qt::AlignTop);
+    label->setAutoFillBackground(true);
+    label->setFont(Font(design.font));
+    Colour(*label, design.backColor, QPalette::Window);
+    Colour(*label, design.foreColor, QPalette::WindowText);
+    label->setGeometry(ToPixelRect(design.place));
+}
+
+void Create(QWidget& window, const StackedRun& run, int index) {
+    switch (run.kind) {
+    case ControlKind::Cell: {
+        QFrame* cell =
+            MakePanel(&window, ToPixelRect(CellPlace(index)), Design.cellColours.at(index));
+        MakePanel(cell, ToPixelRect(AnswerSquareInCell).translated(2, 2),
+                  Design.answerColours.at(index));
+        return;
+    }
+    case ControlKind::Swatch:
+    case ControlKind::Bar:
+    case ControlKind::Picture:
+        for (const PanelDesign& design : PanelDesigns) {
+            if (design.name == run.name && design.index == index) {
+                MakePanel(&window, ToPixelRect(design.place), design.backColor);
+            }
+        }
+        return;
+    case ControlKind::TextBox: {
+        const TextBoxDesign& design = Find(TextBoxDesigns, run.name);
+        auto* box = new QLineEdit(FromUtf8(design.text), &window);
+        box->setAlignment(Qt::AlignCenter);
+        box->setFont(Font(design.font));
+        box->setGeometry(ToPixelRect(design.place));
+        return;
+    }
+    case ControlKind::Button: {
+        const ButtonDesign& design = Find(ButtonDesigns, run.name);
+        auto* button = new QPushButton(FromUtf8(design.caption), &window);
+        Colour(*button, design.backColor, QPalette::Button);
+        button->setGeometry(ToPixelRect(design.place));
+        return;
+    }
+    }
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    QFont font = QApplication::font();
+    font.setFamilies({QStringLiteral("IPAPGothic")});
+    font.setPixelSize(12);
+    QApplication::setFont(font);
+
+    QWidget window;
+    window.setWindowTitle(FromUtf8(Form1Design.caption));
+    for (std::string_view label : LabelsFromBottom) {
+        CreateLabel(window, label);
+    }
+    for (const StackedRun& run : StackingFromBottom) {
+        for (int index = run.first; index <= run.last; ++index) {
+            Create(window, run, index);
+        }
+    }
+    const QRect outer = ToPixelRect(Form1Design.outerPlace);
+    window.setGeometry(outer);
+    window.show();
+    return QApplication::exec();
+}
