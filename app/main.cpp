@@ -1,6 +1,7 @@
 // Starts the game: the window opens, and the program ends when it closes.
 #include "Appearance.h"
 #include "Beeper.h"
+#include "DisplayCheck.h"
 #include "Fonts.h"
 #include "GameSession.h"
 #include "QtJapaneseTranslation.h"
@@ -10,24 +11,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <malloc.h>
-
-namespace {
-
-bool IsSet(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr && *value != '\0';
-}
-
-// Without any of these, Qt could only abort with a core dump and advice to reinstall.
-bool DisplayNamed() {
-    return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("QT_QPA_PLATFORM");
-}
-
-} // namespace
+#include <optional>
 
 int main(int argc, char* argv[]) {
-    if (!DisplayNamed()) {
-        std::fputs("polinetta: found no display to open its window on\n", stderr);
+    if (!polinetta::ui::DisplayNamed()) {
+        std::fputs(polinetta::ui::NoDisplayLine, stderr);
         return EXIT_FAILURE;
     }
     // A paste brings the whole clipboard in buffers of many megabytes, however little of it a box
@@ -40,7 +28,10 @@ int main(int argc, char* argv[]) {
     char* programOnly[] = {argc > 0 ? argv[0] : fallbackName, nullptr};
     int programOnlyCount = 1;
     std::thread fontConfiguration = polinetta::ui::ReadFontConfigurationAhead();
+    // Only the platform's start is guarded; later messages go their usual way.
+    std::optional<polinetta::ui::PlatformStartGuard> platformStart(std::in_place);
     QApplication application(programOnlyCount, programOnly);
+    platformStart.reset();
     fontConfiguration.join();
     polinetta::ui::InstallQtJapaneseTranslation(application);
     polinetta::ui::ApplyClassicAppearance(application);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The real program takes no options: Qt's own leave the window as designed. Without a display it
-# says so in one line and exits with status 1.
+# The real program takes no options: Qt's own leave the window as designed. Without a display, or
+# with one it cannot open, it says so in one line and exits with status 1.
 set -euo pipefail
 program="$1"
 out="$2"
@@ -26,6 +26,22 @@ check "without a display the status is 1" test "$status" -eq 1
 check "without a display it says so in one line" \
     test "$(wc -l <"$out/no-display.err")" -eq 1 -a ! -s "$out/no-display.out"
 check "the line names the missing display" grep -q 'no display' "$out/no-display.err"
+
+# A display that is named but does not answer, or a platform that does not exist, ends the same
+# way: one line and status 1, not Qt's abort.
+silent_display=90
+while [[ -e /tmp/.X11-unix/X$silent_display || -e /tmp/.X$silent_display-lock ]]; do
+    silent_display=$((silent_display + 1))
+done
+for case in "DISPLAY=:$silent_display" "QT_QPA_PLATFORM=no-such-platform"; do
+    status=0
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$case" "$program" >"$out/unopened.out" \
+        2>"$out/unopened.err" || status=$?
+    echo "with $case: status $status, said: $(cat "$out/unopened.err")"
+    check "with $case the status is 1" test "$status" -eq 1
+    check "with $case it says so in one line" \
+        test "$(wc -l <"$out/unopened.err")" -eq 1 -a ! -s "$out/unopened.out"
+done
 
 source "$(dirname "${BASH_SOURCE[0]}")/../../tools/xvfb.sh"
 start_xvfb "$out/xvfb.log"

@@ -1,0 +1,50 @@
+// Finds out before and while Qt starts whether there is a display for the window.
+#include "DisplayCheck.h"
+
+#include <QString>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace polinetta::ui {
+namespace {
+
+QtMessageHandler previousHandler = nullptr;
+
+bool IsSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+}
+
+void DuringPlatformStart(QtMsgType type, const QMessageLogContext& context,
+                         const QString& message) {
+    if (type == QtFatalMsg) {
+        // Qt's fatal message here is only ever "no platform plugin could be initialized".
+        std::fputs(NoDisplayLine, stderr);
+        std::_Exit(EXIT_FAILURE);
+    }
+    // The platform's complaints that lead up to that end say nothing a player can act on.
+    if (context.category != nullptr && std::strncmp(context.category, "qt.qpa.", 7) == 0) {
+        return;
+    }
+    if (previousHandler != nullptr) {
+        previousHandler(type, context, message);
+    }
+}
+
+} // namespace
+
+bool DisplayNamed() {
+    return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("QT_QPA_PLATFORM");
+}
+
+PlatformStartGuard::PlatformStartGuard() : previous_(qInstallMessageHandler(DuringPlatformStart)) {
+    previousHandler = previous_;
+}
+
+PlatformStartGuard::~PlatformStartGuard() {
+    qInstallMessageHandler(previous_);
+    previousHandler = nullptr;
+}
+
+} // namespace polinetta::ui
