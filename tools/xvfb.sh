@@ -14,3 +14,16 @@ start_xvfb() {
     export DISPLAY
     rm -f "$display_file"
 }
+
+# For the scripts that play the real game: Xvfb as above, Qt on X11 at a scale of 1, and on exit
+# the game (whose process id the script keeps in $game) and the server stopped.
+start_xvfb_for_game() {
+    start_xvfb "$1"
+    game=""
+    trap stop_game_and_xvfb EXIT
+    export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 QT_ENABLE_HIGHDPI_SCALING=0
+}
+stop_game_and_xvfb() {
+    [[ -n "$game" ]] && kill "$game" 2>/dev/null || true
+    kill "$XVFB_PID" 2>/dev/null || true
+}

@@ -5,25 +5,7 @@ import time
 
 import pyatspi
 
-
-def find_application(name, seconds=20):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        desktop = pyatspi.Registry.getDesktop(0)
-        for index in range(desktop.childCount):
-            application = desktop.getChildAtIndex(index)
-            if application is not None and application.name == name:
-                return application
-        time.sleep(0.2)
-    sys.exit(f"FAIL: no application {name!r} on the accessibility bus")
-
-
-def all_nodes(node):
-    yield node
-    for index in range(node.childCount):
-        child = node.getChildAtIndex(index)
-        if child is not None:
-            yield from all_nodes(child)
+from atspi_tree import all_nodes, find_application
 
 
 def by_name(application, name):
@@ -62,7 +44,9 @@ def check(what, condition):
         failures += 1
 
 
-application = find_application("polinetta")
+application = find_application("polinetta", 20)
+if application is None:
+    sys.exit("FAIL: no application 'polinetta' on the accessibility bus")
 names = [node.name for node in all_nodes(application)]
 check("the first cell is a named button", by_name(application, "1行1列：薄緑") is not None)
 check("the palette is there", all(f"色：{c}" in names for c in ("赤", "青", "黄", "緑", "水色")))

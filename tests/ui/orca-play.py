@@ -11,6 +11,8 @@ import time
 
 import pyatspi
 
+from atspi_tree import all_nodes, find_application
+
 debug_file, orca_pid = sys.argv[1], int(sys.argv[2])
 SPOKEN_WITHIN = 2.0
 # "09:41:58.675168 - SPEECH OUTPUT: '1行1列：薄緑 push button.'{'established': False}"
@@ -109,27 +111,9 @@ def keys(name, count=1):
         subprocess.run(["xdotool", "key", "--delay", "40"] + [name] * count, check=True)
 
 
-def find_application(name, seconds=30):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        desktop = pyatspi.Registry.getDesktop(0)
-        for index in range(desktop.childCount):
-            application = desktop.getChildAtIndex(index)
-            if application is not None and application.name == name:
-                return application
-        time.sleep(0.2)
-    fail(f"no application {name!r} on the accessibility bus")
-
-
-def all_nodes(node):
-    yield node
-    for index in range(node.childCount):
-        child = node.getChildAtIndex(index)
-        if child is not None:
-            yield from all_nodes(child)
-
-
-application = find_application("polinetta")
+application = find_application("polinetta", 30)
+if application is None:
+    fail("no application 'polinetta' on the accessibility bus")
 nodes = list(all_nodes(application))
 
 

@@ -7,14 +7,7 @@ mkdir -p "$out"
 rm -f "$out"/*.png
 
 source "$(dirname "${BASH_SOURCE[0]}")/../../tools/xvfb.sh"
-start_xvfb "$out/xvfb.log"
-game=""
-cleanup() {
-    [[ -n "$game" ]] && kill "$game" 2>/dev/null || true
-    kill "$XVFB_PID" 2>/dev/null || true
-}
-trap cleanup EXIT
-export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 QT_ENABLE_HIGHDPI_SCALING=0
+start_xvfb_for_game "$out/xvfb.log"
 
 "$program" >"$out/game.log" 2>&1 &
 game=$!
