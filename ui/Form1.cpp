@@ -5,13 +5,12 @@
 #include "CommandButton.h"
 #include "DesignValues.h"
 #include "Fonts.h"
+#include "PngResource.h"
 #include "QtConversions.h"
 #include "WindowBuildPlan.h"
 #include "WindowLayout.h"
 
 #include <QEvent>
-#include <QImageReader>
-#include <QPixmap>
 #include <QWindow>
 #include <array>
 #include <cstddef>
@@ -35,14 +34,6 @@ void ApplyColours(QWidget& widget, Colour back, Colour fore, QPalette::ColorRole
         palette.setColor(foreRole, ToQColor(fore));
     }
     widget.setPalette(palette);
-}
-
-// Read with the built-in PNG reader: left to detect the format, Qt would first load every image
-// plugin, and the libraries behind them, to ask each whether it knows the data.
-QPixmap ReadPng(const QString& path) {
-    QImageReader reader(path, "png");
-    reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
 }
 
 Qt::Alignment ToQtAlignment(TextAlignment alignment) {
@@ -82,7 +73,7 @@ Form1::Form1() : timer1_(this) {
             break;
         case ControlKind::Picture:
             CreatePanel(PanelDesigns[step.design])
-                .SetPicture(ReadPng(QStringLiteral(":/images/picture4.png")));
+                .SetPicture(ReadPngResource(QStringLiteral(":/images/picture4.png")));
             break;
         case ControlKind::TextBox:
             CreateTextBox(TextBoxDesigns[step.design]);
