@@ -1,5 +1,7 @@
 // The reference for the game's start-up: a plain Qt window with the same kinds and numbers of
 // widgets, in the same places, colours, captions, fonts and style, and no game behind it.
+#include "QtConversions.h"
+#include "WindowBuildPlan.h"
 #include "WindowLayout.h"
 
 #include <QApplication>
@@ -9,7 +11,6 @@
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QWidget>
-#include <string_view>
 
 namespace {
 
@@ -21,14 +22,10 @@ QRect ToPixelRect(const Rect& place) {
             ToPixels(place.height)};
 }
 
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 void Colour(QWidget& widget, polinetta::Colour colour, QPalette::ColorRole role) {
     if (IsPlainColour(colour)) {
         QPalette palette = widget.palette();
-        palette.setColor(role, QColor(RedOf(colour), GreenOf(colour), BlueOf(colour)));
+        palette.setColor(role, ToQColor(colour));
         widget.setPalette(palette);
     }
 }
@@ -51,17 +48,7 @@ QFrame* MakePanel(QWidget* parent, const QRect& place, polinetta::Colour colour)
     return panel;
 }
 
-template <typename Table> const auto& Find(const Table& table, std::string_view name) {
-    for (const auto& design : table) {
-        if (design.name == name) {
-            return design;
-        }
-    }
-    return table.front();
-}
-
-void CreateLabel(QWidget& window, std::string_view name) {
-    const LabelDesign& design = Find(LabelDesigns, name);
+void CreateLabel(QWidget& window, const LabelDesign& design) {
     auto* label = new QLabel(FromUtf8(design.caption), &window);
     label->setWordWrap(true);
     label->setAlignment(
@@ -74,26 +61,25 @@ void CreateLabel(QWidget& window, std::string_view name) {
     label->setGeometry(ToPixelRect(design.place));
 }
 
-void Create(QWidget& window, const StackedRun& run, int index) {
-    switch (run.kind) {
+// The same order and designs as the game's window build, from the same plan.
+void Create(QWidget& window, const build_plan::BuildStep& step) {
+    switch (step.kind) {
     case ControlKind::Cell: {
-        QFrame* cell =
-            MakePanel(&window, ToPixelRect(CellPlace(index)), Design.cellColours.at(index));
+        QFrame* cell = MakePanel(&window, ToPixelRect(CellPlace(step.index)),
+                                 Design.cellColours.at(step.index));
         MakePanel(cell, ToPixelRect(AnswerSquareInCell).translated(2, 2),
-                  Design.answerColours.at(index));
+                  Design.answerColours.at(step.index));
         return;
     }
     case ControlKind::Swatch:
     case ControlKind::Bar:
-    case ControlKind::Picture:
-        for (const PanelDesign& design : PanelDesigns) {
-            if (design.name == run.name && design.index == index) {
-                MakePanel(&window, ToPixelRect(design.place), design.backColor);
-            }
-        }
+    case ControlKind::Picture: {
+        const PanelDesign& design = PanelDesigns[step.design];
+        MakePanel(&window, ToPixelRect(design.place), design.backColor);
         return;
+    }
     case ControlKind::TextBox: {
-        const TextBoxDesign& design = Find(TextBoxDesigns, run.name);
+        const TextBoxDesign& design = TextBoxDesigns[step.design];
         auto* box = new QLineEdit(FromUtf8(design.text), &window);
         box->setAlignment(Qt::AlignCenter);
         box->setFont(Font(design.font));
@@ -101,7 +87,7 @@ void Create(QWidget& window, const StackedRun& run, int index) {
         return;
     }
     case ControlKind::Button: {
-        const ButtonDesign& design = Find(ButtonDesigns, run.name);
+        const ButtonDesign& design = ButtonDesigns[step.design];
         auto* button = new QPushButton(FromUtf8(design.caption), &window);
         Colour(*button, design.backColor, QPalette::Button);
         button->setGeometry(ToPixelRect(design.place));
@@ -122,13 +108,11 @@ int main(int argc, char* argv[]) {
 
     QWidget window;
     window.setWindowTitle(FromUtf8(Form1Design.caption));
-    for (std::string_view label : LabelsFromBottom) {
-        CreateLabel(window, label);
+    for (std::size_t row : build_plan::LabelOrder) {
+        CreateLabel(window, LabelDesigns[row]);
     }
-    for (const StackedRun& run : StackingFromBottom) {
-        for (int index = run.first; index <= run.last; ++index) {
-            Create(window, run, index);
-        }
+    for (const build_plan::BuildStep& step : build_plan::BuildOrder) {
+        Create(window, step);
     }
     const QRect outer = ToPixelRect(Form1Design.outerPlace);
     window.setGeometry(outer);
