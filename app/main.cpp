@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <malloc.h>
 #include <optional>
+#include <thread>
 
 int main(int argc, char* argv[]) {
     if (!polinetta::ui::DisplayNamed()) {
@@ -27,15 +28,17 @@ int main(int argc, char* argv[]) {
     char fallbackName[] = "polinetta";
     char* programOnly[] = {argc > 0 ? argv[0] : fallbackName, nullptr};
     int programOnlyCount = 1;
-    std::thread fontConfiguration = polinetta::ui::ReadFontConfigurationAhead();
+    std::jthread fontConfiguration = polinetta::ui::ReadFontConfigurationAhead();
     // Only the platform's start is guarded; later messages go their usual way.
     std::optional<polinetta::ui::PlatformStartGuard> platformStart(std::in_place);
     QApplication application(programOnlyCount, programOnly);
     platformStart.reset();
     fontConfiguration.join();
     polinetta::ui::InstallQtJapaneseTranslation(application);
-    polinetta::ui::ApplyClassicAppearance(application);
-    // Lets the desktop match the window to its launcher entry and icon.
+    polinetta::ui::ApplyClassicAppearance();
+    // The name screen readers list the program by; the desktop file name lets the desktop match
+    // the window to its launcher entry and icon.
+    QApplication::setApplicationName(QStringLiteral("polinetta"));
     QGuiApplication::setDesktopFileName(QStringLiteral(POLINETTA_APP_ID));
     QApplication::setWindowIcon(polinetta::ui::WindowIcon());
     const auto beeper = polinetta::ui::MakeSystemBeeper();

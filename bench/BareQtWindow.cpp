@@ -1,7 +1,6 @@
 // The reference for the game's start-up: a plain Qt window with the same kinds and numbers of
 // widgets, in the same places, colours, captions, fonts and style, and no game behind it.
 #include "QtConversions.h"
-#include "WindowBuildPlan.h"
 #include "WindowLayout.h"
 
 #include <QApplication>
@@ -61,25 +60,25 @@ void CreateLabel(QWidget& window, const LabelDesign& design) {
     label->setGeometry(ToPixelRect(design.place));
 }
 
-// The same order and designs as the game's window build, from the same plan.
-void Create(QWidget& window, const build_plan::BuildStep& step) {
-    switch (step.kind) {
+// The same order and designs as the game's window build, from the same tables.
+void Create(QWidget& window, ControlKind kind, std::string_view name, int index) {
+    switch (kind) {
     case ControlKind::Cell: {
-        QFrame* cell = MakePanel(&window, ToPixelRect(CellPlace(step.index)),
-                                 Design.cellColours.at(step.index));
+        QFrame* cell =
+            MakePanel(&window, ToPixelRect(CellPlace(index)), Design.cellColours.at(index));
         MakePanel(cell, ToPixelRect(AnswerSquareInCell).translated(2, 2),
-                  Design.answerColours.at(step.index));
+                  Design.answerColours.at(index));
         return;
     }
     case ControlKind::Swatch:
     case ControlKind::Bar:
     case ControlKind::Picture: {
-        const PanelDesign& design = PanelDesigns[step.design];
+        const PanelDesign& design = DesignNamed(PanelDesigns, name, index);
         MakePanel(&window, ToPixelRect(design.place), design.backColor);
         return;
     }
     case ControlKind::TextBox: {
-        const TextBoxDesign& design = TextBoxDesigns[step.design];
+        const TextBoxDesign& design = DesignNamed(TextBoxDesigns, name);
         auto* box = new QLineEdit(FromUtf8(design.text), &window);
         box->setAlignment(Qt::AlignCenter);
         box->setFont(Font(design.font));
@@ -87,7 +86,7 @@ void Create(QWidget& window, const build_plan::BuildStep& step) {
         return;
     }
     case ControlKind::Button: {
-        const ButtonDesign& design = ButtonDesigns[step.design];
+        const ButtonDesign& design = DesignNamed(ButtonDesigns, name);
         auto* button = new QPushButton(FromUtf8(design.caption), &window);
         Colour(*button, design.backColor, QPalette::Button);
         button->setGeometry(ToPixelRect(design.place));
@@ -108,11 +107,13 @@ int main(int argc, char* argv[]) {
 
     QWidget window;
     window.setWindowTitle(FromUtf8(Form1Design.caption));
-    for (std::size_t row : build_plan::LabelOrder) {
-        CreateLabel(window, LabelDesigns[row]);
+    for (std::string_view name : LabelsFromBottom) {
+        CreateLabel(window, DesignNamed(LabelDesigns, name));
     }
-    for (const build_plan::BuildStep& step : build_plan::BuildOrder) {
-        Create(window, step);
+    for (const StackedRun& run : StackingFromBottom) {
+        for (int index = run.first; index <= run.last; ++index) {
+            Create(window, run.kind, run.name, index);
+        }
     }
     const QRect outer = ToPixelRect(Form1Design.outerPlace);
     window.setGeometry(outer);

@@ -117,7 +117,7 @@ BENCHMARK_CAPTURE(WithFullBox, StepUp_fullwidth, &polinetta::PuzzleGame::StepUp,
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    polinetta::ui::ApplyClassicAppearance(application);
+    polinetta::ui::ApplyClassicAppearance();
     benchmark::Initialize(&argc, argv);
     {
         Window window;

@@ -3,7 +3,6 @@
 
 #include "Announcer.h"
 #include "BoardGeometry.h"
-#include "ConstantText.h"
 #include "DesignValues.h"
 #include "Form1.h"
 #include "GameRules.h"
@@ -14,7 +13,6 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <string_view>
 
 namespace polinetta::ui {
 namespace {
@@ -31,18 +29,14 @@ constexpr NamedColour ColourNames[] = {
     {colours::LightPink, "薄いピンク"}, {colours::DefaultPanelBackground, "地の色"},
 };
 
-constexpr auto ProblemNumberDescription =
-    JoinText("1から", AsciiDigits<ProblemCount>(), "までの問題番号");
-constexpr auto MissCountDescription =
-    JoinText("間違えた回数。", AsciiDigits<MissLimit>(), "回でやり直し");
-
 struct FixedName {
     const char* control;
     const char* name;
     const char* description;
 };
 
-// Bars are named by family; the picture and the boxes by what they show.
+// Bars are named by family; the picture and the boxes by what they show. Text1's and Text2's
+// descriptions state numbers of the game and are written from them in DescribeControls.
 constexpr FixedName FixedNames[] = {
     {"Picture4", "ポリネッタの絵", "解き終えた盤面の絵"},
     {"Picture5", "盤の枠", ""},
@@ -53,8 +47,8 @@ constexpr FixedName FixedNames[] = {
     {"Picture10", "対角線の印", ""},
     {"Picture12", "マスの区切り", ""},
     {"Picture14", "マスの区切り", ""},
-    {"Text1", "問題番号", ProblemNumberDescription.CString()},
-    {"Text2", "お手つき回数", MissCountDescription.CString()},
+    {"Text1", "問題番号", ""},
+    {"Text2", "お手つき回数", ""},
     {"Text3", "時間", "問題をセットしてからの時間"},
     {"Command1", "問題セット", "問題番号の問題を盤に並べ、時間を計り始めます"},
     {"Command2", "解答を見る", "解答の表示と非表示を切り替えます"},
@@ -182,6 +176,10 @@ void DescribeControls(Form1& form) {
             }
         }
     }
+    form.Box(TextBox::Text1)
+        .setAccessibleDescription(QStringLiteral("1から%1までの問題番号").arg(ProblemCount));
+    form.Box(TextBox::Text2)
+        .setAccessibleDescription(QStringLiteral("間違えた回数。%1回でやり直し").arg(MissLimit));
 }
 
 } // namespace polinetta::ui

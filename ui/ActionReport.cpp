@@ -36,12 +36,7 @@ void ActionReport::MessageWritten(const QString& caption) {
     Add(caption);
 }
 
-void ActionReport::MissCountWritten(const QString& text) {
-    bool isNumber = false;
-    const int count = text.toInt(&isNumber);
-    if (!isNumber) {
-        return;
-    }
+void ActionReport::MissCountShown(int count) {
     if (count > lastMissCount_) {
         Add(QStringLiteral("お手つき %1回").arg(count));
     }

@@ -22,7 +22,7 @@ public:
 
     // Each is called by the surface when it writes the control.
     void MessageWritten(const QString& caption);
-    void MissCountWritten(const QString& text);
+    void MissCountShown(int count);
     void ProblemNumberWritten(const QString& text);
     void SelectedColourWritten(Colour colour);
     void CellColourChanged(int cell, Colour colour);

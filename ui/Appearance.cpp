@@ -28,14 +28,13 @@ QPalette ClassicPalette() {
 
 } // namespace
 
-void ApplyClassicAppearance(QApplication& application) {
+void ApplyClassicAppearance() {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
     QApplication::setPalette(ClassicPalette());
     QFont font = QApplication::font();
     font.setFamilies(JapaneseFamilies());
     font.setPixelSize(12); // 9 points at 96 dpi, the usual size of a Japanese desktop
     QApplication::setFont(font);
-    application.setApplicationName(QStringLiteral("polinetta"));
 }
 
 } // namespace polinetta::ui

@@ -1,11 +1,9 @@
 // One style, palette and default font for every desktop, so the window looks the same everywhere.
 #pragma once
 
-class QApplication;
-
 namespace polinetta::ui {
 
 // Qt's classic "Windows" style with the classic grey scheme and the Japanese face.
-void ApplyClassicAppearance(QApplication& application);
+void ApplyClassicAppearance();
 
 } // namespace polinetta::ui

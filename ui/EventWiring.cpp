@@ -13,20 +13,21 @@
 namespace polinetta::ui {
 namespace {
 
-// The operation of a player action, with everything it changed spoken once it has returned.
-// The clock's ticks are not wrapped: the time is read on request, not at every second.
+// A slot that runs the operation of a player action and then announces everything it changed.
+// The clock's ticks are not announced: the time is read on request, not at every second.
 template <typename Operation>
-auto Told(ActionTeller teller, Operation operation, std::optional<int> clickedCell = {}) {
-    return [teller, operation = std::move(operation), clickedCell] {
-        teller.report.Begin(clickedCell);
+auto AnnouncingSlot(ActionAnnouncer announcing, Operation operation,
+                    std::optional<int> clickedCell = {}) {
+    return [announcing, operation = std::move(operation), clickedCell] {
+        announcing.report.Begin(clickedCell);
         operation();
-        teller.announcer.Announce(teller.report.Finish());
+        announcing.announcer.Announce(announcing.report.Finish());
     };
 }
 
 } // namespace
 
-void WireEvents(Form1& form, PuzzleGame& game, ActionTeller teller) {
+void WireEvents(Form1& form, PuzzleGame& game, ActionAnnouncer announcing) {
     QObject::connect(&form.Timer1(), &PlayClock::Tick, &form, [&game] { game.TickClock(); });
 
     struct ButtonBinding {
@@ -40,25 +41,26 @@ void WireEvents(Form1& form, PuzzleGame& game, ActionTeller teller) {
         {4, &PuzzleGame::StepDown},
     };
     for (const ButtonBinding& binding : buttonBindings) {
-        QObject::connect(
-            &form.Button(binding.number), &QPushButton::clicked, &form,
-            Told(teller, [&game, operation = binding.operation] { (game.*operation)(); }));
+        QObject::connect(&form.Button(binding.number), &QPushButton::clicked, &form,
+                         AnnouncingSlot(announcing, [&game, operation = binding.operation] {
+                             (game.*operation)();
+                         }));
     }
 
     for (int cell = 0; cell < CellCount; ++cell) {
         const auto index = static_cast<std::int16_t>(cell);
         QObject::connect(&form.Cell(cell), &Panel::Clicked, &form,
-                         Told(
-                             teller, [&game, index] { game.JudgeCell(index); }, cell));
+                         AnnouncingSlot(
+                             announcing, [&game, index] { game.JudgeCell(index); }, cell));
     }
 
     for (const SwatchDesign& swatch : Design.swatches) {
         const auto index = static_cast<std::int16_t>(swatch.element);
         Panel& panel = form.Swatch(swatch.element);
         QObject::connect(&panel, &Panel::MouseDown, &form,
-                         Told(teller, [&game, index] { game.PressSwatch(index); }));
+                         AnnouncingSlot(announcing, [&game, index] { game.PressSwatch(index); }));
         QObject::connect(&panel, &Panel::Clicked, &form,
-                         Told(teller, [&game, index] { game.ClickSwatch(index); }));
+                         AnnouncingSlot(announcing, [&game, index] { game.ClickSwatch(index); }));
     }
 }
 

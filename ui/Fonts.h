@@ -14,8 +14,9 @@ QStringList JapaneseFamilies();
 
 // Starts fontconfig's reading of its configuration, the largest single cost of start-up, on a
 // thread of its own, so that it runs while the application object is made. Join it before the
-// first font is asked for.
-std::thread ReadFontConfigurationAhead();
+// first font is asked for; should anything throw before that, the thread is joined on the way out
+// instead of ending the program.
+std::jthread ReadFontConfigurationAhead();
 
 // The Japanese face at the design's size and style, on top of the application's font.
 QFont MakeFont(const FontDesign& design);

@@ -7,7 +7,6 @@
 #include "Fonts.h"
 #include "PngResource.h"
 #include "QtConversions.h"
-#include "WindowBuildPlan.h"
 #include "WindowLayout.h"
 
 #include <QEvent>
@@ -54,39 +53,45 @@ Form1::Form1() : timer1_(this) {
     setObjectName("Form1");
     setWindowTitle(FromUtf8(Form1Design.caption));
     setAutoFillBackground(true);
-    for (std::size_t row : build_plan::LabelOrder) {
-        QLabel& label = CreateLabel(LabelDesigns[row]);
-        if (row == build_plan::MessageLabelRow) {
+    for (std::string_view name : LabelsFromBottom) {
+        QLabel& label = CreateLabel(DesignNamed(LabelDesigns, name));
+        if (name == ui::MessageLabel) {
             label3_ = &label;
         }
     }
-    for (const build_plan::BuildStep& step : build_plan::BuildOrder) {
-        switch (step.kind) {
-        case ControlKind::Cell:
-            CreateCell(step.index);
-            break;
-        case ControlKind::Swatch:
-            swatches_[step.index] = &CreatePanel(PanelDesigns[step.design]);
-            break;
-        case ControlKind::Bar:
-            CreatePanel(PanelDesigns[step.design]);
-            break;
-        case ControlKind::Picture:
-            CreatePanel(PanelDesigns[step.design])
-                .SetPicture(ReadPngResource(QStringLiteral(":/images/picture4.png")));
-            break;
-        case ControlKind::TextBox:
-            CreateTextBox(TextBoxDesigns[step.design]);
-            break;
-        case ControlKind::Button:
-            CreateButton(ButtonDesigns[step.design]);
-            break;
+    for (const StackedRun& run : StackingFromBottom) {
+        for (int index = run.first; index <= run.last; ++index) {
+            CreateStacked(run.kind, run.name, index);
         }
     }
     SetTabOrder();
     const QRect outer = ToPixels(Form1Design.outerPlace);
     resize(outer.size());
     move(outer.topLeft());
+}
+
+void Form1::CreateStacked(ControlKind kind, std::string_view name, int index) {
+    switch (kind) {
+    case ControlKind::Cell:
+        CreateCell(index);
+        return;
+    case ControlKind::Swatch:
+        swatches_[index] = &CreatePanel(DesignNamed(PanelDesigns, name, index));
+        return;
+    case ControlKind::Bar:
+        CreatePanel(DesignNamed(PanelDesigns, name, index));
+        return;
+    case ControlKind::Picture:
+        CreatePanel(DesignNamed(PanelDesigns, name, index))
+            .SetPicture(ReadPngResource(QStringLiteral(":/images/picture4.png")));
+        return;
+    case ControlKind::TextBox:
+        CreateTextBox(DesignNamed(TextBoxDesigns, name));
+        return;
+    case ControlKind::Button:
+        CreateButton(DesignNamed(ButtonDesigns, name));
+        return;
+    }
 }
 
 void Form1::CreateCell(int index) {

@@ -9,7 +9,7 @@ namespace polinetta::ui {
 GameSession::GameSession(Beeper& beeper) : surface_(beeper, report_), game_(surface_) {
     surface_.Attach(form_);
     DescribeControls(form_);
-    WireEvents(form_, game_, ActionTeller{report_, announcer_});
+    WireEvents(form_, game_, ActionAnnouncer{report_, *announcer_});
 }
 
 void GameSession::Open() {

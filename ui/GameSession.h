@@ -13,7 +13,7 @@ namespace polinetta::ui {
 
 class GameSession {
 public:
-    // Creates the game, then builds the window, in that order.
+    // Creates the game, then builds the window, in that order. The beeper outlives the session.
     explicit GameSession(Beeper& beeper);
 
     // The window's Load: StartUp, then the window is shown with focus on the first cell.
@@ -23,17 +23,20 @@ public:
     PuzzleGame& Game() { return game_; }
 
 private:
-    // Before any widget exists: an interface Qt made earlier would be the toolkit's default.
     struct AccessibleFactories {
         AccessibleFactories() { InstallAccessibleFactories(); }
     };
 
+    // Built in the order written and destroyed in the reverse: each member uses only those above
+    // it, so this order must hold.
+    // First, before any widget exists: an interface Qt made earlier would be the toolkit's default.
     AccessibleFactories factories_;
     ActionReport report_;
-    WidgetControlSurface surface_;
-    PuzzleGame game_;
-    Form1 form_;
-    Announcer announcer_{form_};
+    WidgetControlSurface surface_; // tells report_ what it writes
+    PuzzleGame game_;              // writes through surface_
+    Form1 form_;                   // attached to surface_ once built
+    // A child of the window, which owns it: it lives exactly as long as the window.
+    Announcer* const announcer_ = new Announcer(form_);
 };
 
 } // namespace polinetta::ui

@@ -70,7 +70,8 @@ void WidgetControlSurface::WriteText(TextBox box, std::string_view text) {
     if (box == TextBox::Text1) {
         report_.ProblemNumberWritten(shown);
     } else if (box == TextBox::Text2) {
-        report_.MissCountWritten(shown);
+        // The logic writes the miss count into Text2 in plain decimal digits.
+        report_.MissCountShown(shown.toInt());
     }
 }
 

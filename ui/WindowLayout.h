@@ -8,6 +8,8 @@
 #include "ProblemBank.h"
 
 #include <array>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace polinetta::ui {
@@ -237,8 +239,7 @@ inline constexpr auto LabelsFromBottom = std::to_array<std::string_view>(
 inline constexpr std::string_view MessageLabel = "Label3";
 
 // The other controls from the lowest to the highest: where two overlap, the later one is drawn on
-// top and takes the mouse. The window checks, when it is compiled, that each entry has a design
-// of its kind and each design one entry.
+// top and takes the mouse. Each element is built from its row in the design table of its kind.
 // clang-format off
 inline constexpr auto StackingFromBottom = std::to_array<StackedRun>({
     {ControlKind::Cell, "Picture1", 0, 0},
@@ -294,5 +295,23 @@ inline constexpr auto TabOrder = std::to_array<ControlRun>({
 });
 
 // clang-format on
+
+// The design of name(index) in one of the tables above; only panels are arrays. A control that
+// the orders above name and no table designs is a fault of these tables, found by every window
+// test, as a design that no order names is found by the layout test.
+template <typename Design, std::size_t Rows>
+const Design& DesignNamed(const std::array<Design, Rows>& designs, std::string_view name,
+                          int index = NoIndex) {
+    for (const Design& design : designs) {
+        int designIndex = NoIndex;
+        if constexpr (requires { design.index; }) {
+            designIndex = design.index;
+        }
+        if (design.name == name && designIndex == index) {
+            return design;
+        }
+    }
+    throw std::logic_error("a control without a design: " + std::string(name));
+}
 
 } // namespace polinetta::ui

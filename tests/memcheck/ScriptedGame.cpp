@@ -40,7 +40,7 @@ void Fill(Form1& form, int cells) {
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    polinetta::ui::ApplyClassicAppearance(application);
+    polinetta::ui::ApplyClassicAppearance();
     const auto beeper = polinetta::ui::MakeSystemBeeper();
     polinetta::ui::GameSession session(*beeper);
     session.Open();

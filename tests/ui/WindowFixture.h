@@ -50,7 +50,7 @@ struct OpenWindow {
 };
 
 inline void ApplyTestAppearance() {
-    ApplyClassicAppearance(*qApp);
+    ApplyClassicAppearance();
 }
 
 } // namespace polinetta::ui::testing

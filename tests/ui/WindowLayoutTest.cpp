@@ -94,6 +94,18 @@ const Expected OtherControls[] = {
     {"Label13", -1, 0, 8760, 7935, 735, Unchecked},
 };
 
+// Name(first) to Name(last), or the single control name.
+QStringList Elements(const char* name, int first = -1, int last = -1) {
+    if (first < 0) {
+        return {QString(name)};
+    }
+    QStringList names;
+    for (int index = first; index <= last; ++index) {
+        names << QString("%1(%2)").arg(name).arg(index);
+    }
+    return names;
+}
+
 QRect InPixels(const Expected& e) {
     return {e.left / 15, e.top / 15, e.width / 15, e.height / 15};
 }
@@ -332,22 +344,52 @@ private slots:
                  QString("Picture1(7)"));
     }
 
+    void everyControlBuiltOnceInTheStackingOrder() {
+        OpenWindow open;
+        // Children stack in the order they are made, the first lowest: the labels, then the rest.
+        QStringList expected;
+        for (int label : {1, 3, 4, 2, 5, 6, 7, 8, 9, 10, 11, 12, 13}) {
+            expected << QString("Label%1").arg(label);
+        }
+        expected << Elements("Picture1", 0, 0) << Elements("Command1") << Elements("Picture2", 0, 3)
+                 << Elements("Command2") << Elements("Command3") << Elements("Command4")
+                 << Elements("Text1") << Elements("Text2") << Elements("Text3")
+                 << Elements("Picture4") << Elements("Picture1", 1, 24)
+                 << Elements("Picture2", 4, 4) << Elements("Picture2", 9, 9)
+                 << Elements("Picture5", 0, 1) << Elements("Picture6", 0, 1)
+                 << Elements("Picture7", 0, 5) << Elements("Picture8", 0, 5)
+                 << Elements("Picture9", 0, 3) << Elements("Picture10", 0, 3)
+                 << Elements("Picture12", 0, 1) << Elements("Picture14", 0, 5)
+                 << Elements("Picture12", 2, 5);
+        QStringList built;
+        for (QObject* child : open.form().children()) {
+            if (child->isWidgetType() && !child->objectName().isEmpty() &&
+                !child->objectName().startsWith("qt_")) {
+                built << child->objectName();
+            }
+        }
+        QCOMPARE(built, expected);
+    }
+
     void focusStartsOnTheFirstCellAndFollowsTheDesignOrder() {
         OpenWindow open;
         QCOMPARE(open.form().focusWidget(), open.Find("Picture1", 0));
-        QStringList expected = {"Picture1(0)", "Command1",    "Picture2(0)", "Picture2(1)",
-                                "Picture2(2)", "Picture2(3)", "Picture3(0)", "Command2",
-                                "Command3",    "Command4",    "Text1",       "Text2",
-                                "Text3",       "Picture4"};
+        QStringList expected = Elements("Picture1", 0, 0) + Elements("Command1") +
+                               Elements("Picture2", 0, 3) + Elements("Picture3", 0, 0) +
+                               Elements("Command2") + Elements("Command3") + Elements("Command4") +
+                               Elements("Text1") + Elements("Text2") + Elements("Text3") +
+                               Elements("Picture4");
         for (int cell = 1; cell < 25; ++cell) {
             expected << QString("Picture1(%1)").arg(cell) << QString("Picture3(%1)").arg(cell);
         }
-        expected << "Picture2(4)"
-                 << "Picture2(9)"
-                 << "Picture5(0)"
-                 << "Picture5(1)"
-                 << "Picture6(0)"
-                 << "Picture6(1)";
+        expected << Elements("Picture2", 4, 4) << Elements("Picture2", 9, 9)
+                 << Elements("Picture5", 0, 1) << Elements("Picture6", 0, 1)
+                 << Elements("Picture7", 0, 5) << Elements("Picture8", 0, 5)
+                 << Elements("Picture9", 0, 3) << Elements("Picture10", 0, 3)
+                 << Elements("Picture12", 0, 1) << Elements("Picture14", 0, 5)
+                 << Elements("Picture12", 2, 5)
+                 // and round again to the first cell
+                 << Elements("Picture1", 0, 0);
         QStringList seen;
         QWidget* widget = open.Find("Picture1", 0);
         for (int step = 0; step < expected.size(); ++step) {
