@@ -8,12 +8,8 @@ namespace polinetta {
 // &H00BBGGRR: red in the lowest byte, then green, then blue; top byte 0 for a plain colour.
 using Colour = std::uint32_t;
 
+// The design's colours other than the palette's, which core/Palette.h holds.
 namespace colours {
-inline constexpr Colour Red = 0x000000FF;
-inline constexpr Colour Blue = 0x00FF0000;
-inline constexpr Colour Yellow = 0x0000FFFF;
-inline constexpr Colour Green = 0x0000C000;
-inline constexpr Colour Cyan = 0x00FFFF00;
 inline constexpr Colour LightGrey = 0x00C0C0C0;
 inline constexpr Colour LightGreen = 0x00C0FFC0;
 inline constexpr Colour Pink = 0x00FF80FF;

@@ -31,18 +31,14 @@ struct DesignValues {
     std::int32_t timerInterval;
 };
 
-// Where the groups other than rows and columns lie; the design colours the board by them.
+// The design colours the board by the groups other than rows and columns.
 namespace design_board {
 constexpr bool OnADiagonal(int cell) {
-    return RowOf(cell) == ColumnOf(cell) || RowOf(cell) + ColumnOf(cell) == BoardSide - 1;
+    return InGroup(MainDiagonal, cell) || InGroup(AntiDiagonal, cell);
 }
 
 constexpr bool InTheCentrePlus(int cell) {
-    constexpr int centre = BoardSide / 2;
-    const int rowOffset = RowOf(cell) - centre;
-    const int columnOffset = ColumnOf(cell) - centre;
-    return (rowOffset == 0 && columnOffset >= -1 && columnOffset <= 1) ||
-           (columnOffset == 0 && rowOffset >= -1 && rowOffset <= 1);
+    return InGroup(CentrePlus, cell);
 }
 
 template <typename ColourOfCell>
@@ -78,6 +74,19 @@ constexpr std::array<SwatchDesign, ColourCount + 1> DesignSwatches() {
     swatches[ColourCount] = {SelectedSwatchElement, colours::LightGrey};
     return swatches;
 }
+
+// A placement is judged by comparing the chosen colour with the answer square's: no colour in
+// play may equal a colour the squares hold before the first problem.
+static_assert(
+    [] {
+        for (Colour colour : design_board::AnswerSquares) {
+            if (InPalette(colour)) {
+                return false;
+            }
+        }
+        return true;
+    }(),
+    "the five colours differ from every answer square's design colour");
 
 inline constexpr DesignValues Design = {
     .cellColours = design_board::Cells,

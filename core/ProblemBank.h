@@ -1,4 +1,4 @@
-// The ten built-in problems: each a solution and the cells given at the start.
+// The built-in problems: each a solution and the cells given at the start.
 #pragma once
 
 #include "BoardGeometry.h"
@@ -17,13 +17,6 @@ struct Problem {
     std::array<std::int16_t, CellCount> GivenGrid;
 };
 
-inline constexpr int ProblemCount = 10;
-
-namespace ProblemBank {
-// Entry 1 to ProblemCount, or nothing for any other number.
-std::optional<Problem> Find(int problemNumber);
-} // namespace ProblemBank
-
 namespace problem_text {
 
 struct ProblemRows {
@@ -31,8 +24,10 @@ struct ProblemRows {
     std::string_view given;
 };
 
-// Five groups of five characters, one group per row; a dot is a cell that starts blank.
-inline constexpr std::array<ProblemRows, ProblemCount> Rows = {{
+// Five groups of five characters, one group per row; a dot is a cell that starts blank. Each
+// solution must hold every colour once in every group, and each given cell its solution's
+// colour: ProblemBank.cpp stops the build where one does not.
+inline constexpr auto Rows = std::to_array<ProblemRows>({
     {"52134 14253 45312 31425 23541", ".2... ...5. ..3.. ..... ....1"},
     {"53124 12453 45312 31245 24531", "....4 .2... ...1. ..... .45.."},
     {"45312 23451 52134 14523 31245", "....2 ..... .213. ..... ...4."},
@@ -43,8 +38,15 @@ inline constexpr std::array<ProblemRows, ProblemCount> Rows = {{
     {"54231 31542 42315 15423 23154", ".4... ..... ..3.. 1.... ...54"},
     {"13542 32415 45321 24153 51234", "1...2 3.... ..3.. .4... ....."},
     {"45213 13452 52134 34521 21345", "..... .3..2 ..1.. ..5.. ...4."},
-}};
+});
 
 } // namespace problem_text
+
+inline constexpr int ProblemCount = static_cast<int>(problem_text::Rows.size());
+
+namespace ProblemBank {
+// Entry 1 to ProblemCount, or nothing for any other number.
+std::optional<Problem> Find(int problemNumber);
+} // namespace ProblemBank
 
 } // namespace polinetta

@@ -108,6 +108,11 @@ constexpr Rect CellPlace(int cell) {
 
 inline constexpr Colour Olive = 0x00008080;
 inline constexpr Colour DarkYellow = 0x0000C0C0;
+// Command1's face, Label9's title and the green captions of Label8 and Label10: the design's own
+// red and green, the same shades as two of the palette's but not tied to it, so that a change of
+// the palette leaves these controls as they are.
+inline constexpr Colour DesignRed = 0x000000FF;
+inline constexpr Colour DesignGreen = 0x0000C000;
 
 // clang-format off
 inline constexpr auto PanelDesigns = std::to_array<PanelDesign>({
@@ -169,7 +174,7 @@ inline constexpr auto TextBoxDesigns = std::to_array<TextBoxDesign>({
 });
 
 inline constexpr auto ButtonDesigns = std::to_array<ButtonDesign>({
-    {"Command1", 1, {6480, 600, 1095, 615}, "問題セット", colours::Red},
+    {"Command1", 1, {6480, 600, 1095, 615}, "問題セット", DesignRed},
     {"Command2", 2, {6480, 1320, 1095, 615}, "解答を見る", SchemeDefault},
     {"Command3", 3, {6000, 600, 375, 375}, "▲", SchemeDefault},
     {"Command4", 4, {6000, 960, 375, 375}, "▼", SchemeDefault},
@@ -190,11 +195,11 @@ inline constexpr auto LabelDesigns = std::to_array<LabelDesign>({
      "5X5の枠に5色の色が縦・横・対角線および中央の＋の５個のマスに重複しないように１色ずつ入ります。",
      Font19PxBold, TextAlignment::Left, colours::LightGreen, 0x00FF8080},
     {"Label7", {4320, 3120, 855, 495}, "時間", Font21Px, TextAlignment::Centre, SchemeDefault, SchemeDefault},
-    {"Label8", {480, 6480, 6975, 375}, "velqorギャラリー\u3000パズルコーナー", Font24Px, TextAlignment::Centre, DarkYellow, colours::Green},
-    {"Label9", {4440, 120, 3255, 375}, "ポリネッタ", Font19PxItalic, TextAlignment::Centre, DarkYellow, colours::Red},
+    {"Label8", {480, 6480, 6975, 375}, "velqorギャラリー\u3000パズルコーナー", Font24Px, TextAlignment::Centre, DarkYellow, DesignGreen},
+    {"Label9", {4440, 120, 3255, 375}, "ポリネッタ", Font19PxItalic, TextAlignment::Centre, DarkYellow, DesignRed},
     {"Label10", {120, 5880, 7575, 615},
      "velqorギャラリーでは毎月新しいパズルを公開しています。ポリネッタのほかにも数字や図形のパズルを多数そろえました。ぜひ遊んでみてください。",
-     Font15Px, TextAlignment::Left, SchemeDefault, colours::Green},
+     Font15Px, TextAlignment::Left, SchemeDefault, DesignGreen},
     {"Label11", {480, 8400, 7095, 375}, "https://www.example.com/velqor/\u3000\u3000puzzle@example.com", Font15Px, TextAlignment::Left, SchemeDefault, 0x00008000},
     {"Label12", {240, 8040, 2655, 375}, "ご意見ご感想はこちらまで", Font15Px, TextAlignment::Left, SchemeDefault, 0x000080FF},
     {"Label13", {0, 8760, 7935, 735},

@@ -37,7 +37,7 @@ TEST_F(Judgement, ARightColourOnABlankCellFillsItSilently) {
     surface.text3 = "typed";
     ClearLog();
     game.JudgeCell(0);
-    EXPECT_EQ(surface.cells[0], colours::Cyan);
+    EXPECT_EQ(surface.cells[0], palette::Cyan);
     EXPECT_EQ(surface.beeps, 0);
     EXPECT_EQ(game.Fields().MissCount, 0);
     EXPECT_EQ(surface.text2, "0");
@@ -122,7 +122,7 @@ TEST_F(Judgement, FillingTheLastBlankCellAnnouncesTheTime) {
     ChooseSwatch(3); // cell 23 is 4, green
     ClearLog();
     game.JudgeCell(23);
-    EXPECT_EQ(surface.cells[23], colours::Green);
+    EXPECT_EQ(surface.cells[23], palette::Green);
     EXPECT_EQ(game.Fields().BlankCount, 0);
     EXPECT_EQ(surface.label3, SuccessMessage(" 0: 2: 5"));
     EXPECT_EQ(surface.interval, 0);
@@ -192,7 +192,7 @@ TEST(JudgementOfTheWholeBoard, SuccessOnlyForASolvedProblem) {
              game.ClickSwatch(CyanSwatch);
              game.PressSwatch(RedSwatch);
          },
-         0, 0, 0, colours::Cyan, false},
+         0, 0, 0, palette::Cyan, false},
         {"shown cyan, then red pressed without a click, on the last blank cell",
          [](PuzzleGame& game, RecordingSurface&) {
              game.SetProblem();
@@ -201,7 +201,7 @@ TEST(JudgementOfTheWholeBoard, SuccessOnlyForASolvedProblem) {
              game.ClickSwatch(CyanSwatch);
              game.PressSwatch(RedSwatch);
          },
-         0, 1, 0, colours::Cyan, true},
+         0, 1, 0, palette::Cyan, true},
     };
     for (const Case& c : cases) {
         RecordingSurface surface;
@@ -234,7 +234,7 @@ TEST_F(Judgement, AHiddenOrShownAnswerJudgesAlike) {
     ASSERT_TRUE(surface.answersVisible[0]);
     ChooseSwatch(CyanSwatch);
     game.JudgeCell(0);
-    EXPECT_EQ(surface.cells[0], colours::Cyan);
+    EXPECT_EQ(surface.cells[0], palette::Cyan);
     EXPECT_EQ(surface.beeps, 0);
 }
 

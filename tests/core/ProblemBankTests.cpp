@@ -4,8 +4,6 @@
 
 #include <array>
 #include <gtest/gtest.h>
-#include <set>
-#include <vector>
 
 namespace polinetta {
 namespace {
@@ -16,7 +14,7 @@ struct WrittenProblem {
     std::array<int, 5> givenRows;
 };
 
-constexpr std::array<WrittenProblem, 10> WrittenProblems = {{
+constexpr auto WrittenProblems = std::to_array<WrittenProblem>({
     {{52134, 14253, 45312, 31425, 23541}, {2000, 50, 300, 0, 1}},
     {{53124, 12453, 45312, 31245, 24531}, {4, 2000, 10, 0, 4500}},
     {{45312, 23451, 52134, 14523, 31245}, {2, 0, 2130, 0, 40}},
@@ -27,26 +25,25 @@ constexpr std::array<WrittenProblem, 10> WrittenProblems = {{
     {{54231, 31542, 42315, 15423, 23154}, {4000, 0, 300, 10000, 54}},
     {{13542, 32415, 45321, 24153, 51234}, {10002, 30000, 300, 4000, 0}},
     {{45213, 13452, 52134, 34521, 21345}, {0, 3002, 100, 500, 40}},
-}};
+});
 
-using CellGroup = std::array<int, 5>;
-
-// The thirteen groups that hold each colour once: the rows, the columns, the main diagonal, the
+// The thirteen groups written out again: the rows, the columns, the main diagonal, the
 // anti-diagonal and the centre plus.
-std::vector<CellGroup> MakeCellGroups() {
-    std::vector<CellGroup> groups;
-    for (int line = 0; line < 5; ++line) {
-        const int rowStart = 5 * line;
-        groups.push_back({rowStart, rowStart + 1, rowStart + 2, rowStart + 3, rowStart + 4});
-        groups.push_back({line, line + 5, line + 10, line + 15, line + 20});
-    }
-    groups.push_back({0, 6, 12, 18, 24});
-    groups.push_back({4, 8, 12, 16, 20});
-    groups.push_back({7, 11, 12, 13, 17});
-    return groups;
-}
-
-const std::vector<CellGroup> CellGroups = MakeCellGroups();
+constexpr std::array<std::array<int, 5>, 13> WrittenGroups = {{
+    {0, 1, 2, 3, 4},
+    {5, 6, 7, 8, 9},
+    {10, 11, 12, 13, 14},
+    {15, 16, 17, 18, 19},
+    {20, 21, 22, 23, 24},
+    {0, 5, 10, 15, 20},
+    {1, 6, 11, 16, 21},
+    {2, 7, 12, 17, 22},
+    {3, 8, 13, 18, 23},
+    {4, 9, 14, 19, 24},
+    {0, 6, 12, 18, 24},
+    {4, 8, 12, 16, 20},
+    {7, 11, 12, 13, 17},
+}};
 
 int Digit(const std::array<int, 5>& rows, int cell) {
     int row = rows[RowOf(cell)];
@@ -56,8 +53,9 @@ int Digit(const std::array<int, 5>& rows, int cell) {
     return row % 10;
 }
 
-TEST(ProblemBank, HoldsTheTenWrittenProblems) {
-    for (int number = 1; number <= 10; ++number) {
+TEST(ProblemBank, HoldsTheWrittenProblems) {
+    ASSERT_EQ(ProblemCount, static_cast<int>(WrittenProblems.size()));
+    for (int number = 1; number <= ProblemCount; ++number) {
         const auto problem = ProblemBank::Find(number);
         ASSERT_TRUE(problem.has_value()) << "problem " << number;
         const WrittenProblem& written = WrittenProblems[number - 1];
@@ -68,38 +66,17 @@ TEST(ProblemBank, HoldsTheTenWrittenProblems) {
                 << "problem " << number << " cell " << cell;
         }
     }
-    for (int number : {0, -1, 11, 100}) {
+    for (int number : {0, -1, ProblemCount + 1, 100}) {
         EXPECT_FALSE(ProblemBank::Find(number).has_value()) << number;
     }
 }
 
-TEST(ProblemBank, EverySolutionHoldsEachColourOnceInEveryGroup) {
-    ASSERT_EQ(CellGroups.size(), 13u);
-    for (int number = 1; number <= 10; ++number) {
-        const auto problem = ProblemBank::Find(number);
-        for (const CellGroup& group : CellGroups) {
-            std::set<int> colours;
-            for (int cell : group) {
-                colours.insert(problem->SolutionGrid[cell]);
-            }
-            EXPECT_EQ(colours, (std::set<int>{1, 2, 3, 4, 5}))
-                << "problem " << number << " group from cell " << group[0];
-        }
-    }
-}
-
-TEST(ProblemBank, GivenCellsAgreeWithTheSolution) {
-    for (int number = 1; number <= 10; ++number) {
-        const auto problem = ProblemBank::Find(number);
-        int givenCells = 0;
-        for (int cell = 0; cell < CellCount; ++cell) {
-            if (problem->GivenGrid[cell] != 0) {
-                ++givenCells;
-                EXPECT_EQ(problem->GivenGrid[cell], problem->SolutionGrid[cell])
-                    << "problem " << number << " cell " << cell;
-            }
-        }
-        EXPECT_EQ(givenCells, number == 1 ? 4 : 5) << "problem " << number;
+// The rule itself is checked where the bank is compiled; this holds its groups to the written
+// ones, which the solver below uses.
+TEST(ProblemBank, GroupsAreTheWrittenOnes) {
+    ASSERT_EQ(Groups.size(), WrittenGroups.size());
+    for (std::size_t group = 0; group < Groups.size(); ++group) {
+        EXPECT_EQ(Groups[group], WrittenGroups[group]) << "group " << group;
     }
 }
 
@@ -118,7 +95,7 @@ public:
 
 private:
     bool Allowed(int cell, int colour) const {
-        for (const CellGroup& group : CellGroups) {
+        for (const auto& group : WrittenGroups) {
             bool containsCell = false;
             for (int member : group) {
                 containsCell = containsCell || member == cell;
@@ -166,7 +143,7 @@ private:
 };
 
 TEST(ProblemBank, GivenCellsAdmitExactlyTheStoredSolution) {
-    for (int number = 1; number <= 10; ++number) {
+    for (int number = 1; number <= ProblemCount; ++number) {
         const auto problem = ProblemBank::Find(number);
         Solver solver(problem->GivenGrid);
         EXPECT_EQ(solver.CountSolutions(2), 1) << "problem " << number;

@@ -13,16 +13,16 @@ TEST_F(ProblemSetting, TheOpeningTextSetsProblemOne) {
     ClearLog();
     game.SetProblem();
 
-    EXPECT_EQ(surface.cells[1], colours::Blue);
-    EXPECT_EQ(surface.cells[8], colours::Cyan);
-    EXPECT_EQ(surface.cells[12], colours::Yellow);
-    EXPECT_EQ(surface.cells[24], colours::Red);
+    EXPECT_EQ(surface.cells[1], palette::Blue);
+    EXPECT_EQ(surface.cells[8], palette::Cyan);
+    EXPECT_EQ(surface.cells[12], palette::Yellow);
+    EXPECT_EQ(surface.cells[24], palette::Red);
     EXPECT_EQ(CountCells(BlankColor), 21);
     EXPECT_TRUE(std::none_of(surface.answersVisible.begin(), surface.answersVisible.end(),
                              [](bool visible) { return visible; }));
     // Row 0 of problem 1's solution is 5 2 1 3 4.
-    const Colour firstRow[] = {colours::Cyan, colours::Blue, colours::Red, colours::Yellow,
-                               colours::Green};
+    const Colour firstRow[] = {palette::Cyan, palette::Blue, palette::Red, palette::Yellow,
+                               palette::Green};
     for (int column = 0; column < 5; ++column) {
         EXPECT_EQ(surface.answers[column], firstRow[column]) << "column " << column;
     }
@@ -57,8 +57,8 @@ TEST_F(ProblemSetting, AnyNotationOfANumberSetsItsProblem) {
     for (const char* text : {"10", "10.0", "1e1", " 10 ", "\xEF\xBC\x91\xEF\xBC\x90"}) {
         SetProblemNumber(text);
         // Problem 10 gives cell 6 colour 3 and cell 9 colour 2.
-        EXPECT_EQ(surface.cells[6], colours::Yellow) << text;
-        EXPECT_EQ(surface.cells[9], colours::Blue) << text;
+        EXPECT_EQ(surface.cells[6], palette::Yellow) << text;
+        EXPECT_EQ(surface.cells[9], palette::Blue) << text;
         EXPECT_EQ(surface.cells[0], BlankColor) << text;
         SetProblemNumber("1"); // a different board before the next case
     }
@@ -102,7 +102,7 @@ TEST_F(ProblemSetting, ResettingMidGameClearsThePlayersCellsAndHidesTheAnswers) 
     game.SetProblem();
     ChooseSwatch(4); // cyan: problem 1's cell 0
     game.JudgeCell(0);
-    ASSERT_EQ(surface.cells[0], colours::Cyan);
+    ASSERT_EQ(surface.cells[0], palette::Cyan);
     game.JudgeCell(2); // cell 2 is red: a miss
     game.ToggleAnswer();
     ASSERT_TRUE(surface.answersVisible[5]);
@@ -110,13 +110,13 @@ TEST_F(ProblemSetting, ResettingMidGameClearsThePlayersCellsAndHidesTheAnswers) 
     game.SetProblem();
 
     EXPECT_EQ(surface.cells[0], BlankColor);
-    EXPECT_EQ(surface.cells[1], colours::Blue);
+    EXPECT_EQ(surface.cells[1], palette::Blue);
     EXPECT_EQ(CountCells(BlankColor), 21);
     EXPECT_FALSE(surface.answersVisible[5]);
     EXPECT_EQ(game.Fields().MissCount, 0);
     // The chosen colour carries over.
     EXPECT_EQ(game.Fields().SelectedIndex, 4);
-    EXPECT_EQ(surface.swatches.at(9), colours::Cyan);
+    EXPECT_EQ(surface.swatches.at(9), palette::Cyan);
 }
 
 TEST_F(ProblemSetting, AfterTenMissesCellsAreJudgedAgain) {

@@ -7,8 +7,8 @@ namespace {
 using Selection = GameFixture;
 
 TEST_F(Selection, PressAndReleaseShowsThePressedSwatch) {
-    const Colour palette[] = {colours::Red, colours::Blue, colours::Yellow, colours::Green,
-                              colours::Cyan};
+    const Colour palette[] = {palette::Red, palette::Blue, palette::Yellow, palette::Green,
+                              palette::Cyan};
     for (std::int16_t element = 0; element < 5; ++element) {
         ChooseSwatch(element);
         EXPECT_EQ(game.Fields().SelectedIndex, element);
@@ -16,17 +16,17 @@ TEST_F(Selection, PressAndReleaseShowsThePressedSwatch) {
     }
     ChooseSwatch(1);
     ChooseSwatch(3);
-    EXPECT_EQ(surface.swatches.at(9), colours::Green);
+    EXPECT_EQ(surface.swatches.at(9), palette::Green);
 }
 
 TEST_F(Selection, TheClickTakesTheColourOfTheLatestPressNotOfItsOwnIndex) {
     game.ClickSwatch(3); // no press yet: element 0
-    EXPECT_EQ(surface.swatches.at(9), colours::Red);
+    EXPECT_EQ(surface.swatches.at(9), palette::Red);
     game.PressSwatch(2);
-    EXPECT_EQ(surface.swatches.at(9), colours::Red); // a press alone changes nothing shown
+    EXPECT_EQ(surface.swatches.at(9), palette::Red); // a press alone changes nothing shown
     EXPECT_EQ(game.Fields().SelectedIndex, 2);
     game.ClickSwatch(4);
-    EXPECT_EQ(surface.swatches.at(9), colours::Yellow);
+    EXPECT_EQ(surface.swatches.at(9), palette::Yellow);
 }
 
 TEST_F(Selection, PressingTheSelectedSwatchItselfKeepsItsColour) {
@@ -36,9 +36,9 @@ TEST_F(Selection, PressingTheSelectedSwatchItselfKeepsItsColour) {
     ChooseSwatch(2);
     game.PressSwatch(0); // out of step: shown yellow, pressed red
     ChooseSwatch(9);     // back in step on yellow
-    EXPECT_EQ(surface.swatches.at(9), colours::Yellow);
+    EXPECT_EQ(surface.swatches.at(9), palette::Yellow);
     EXPECT_EQ(surface.ReadBackColor(PanelArray::Picture2, game.Fields().SelectedIndex),
-              colours::Yellow);
+              palette::Yellow);
 }
 
 struct StepCase {

@@ -1,8 +1,10 @@
 // A seeded storm of random events through the real window, with the game's rules checked after
 // every one. Replay a failure with POLINETTA_STORM_SEED=<seed> and POLINETTA_STORM_EVENTS=<n>.
 #include "DesignValues.h"
+#include "GameRules.h"
 #include "NumberText.h"
 #include "Panel.h"
+#include "ProblemBank.h"
 #include "WindowFixture.h"
 
 #include <QClipboard>
@@ -16,8 +18,14 @@
 namespace polinetta::ui::testing {
 namespace {
 
-const std::array<Colour, 5> SwatchColours = {colours::Red, colours::Blue, colours::Yellow,
-                                             colours::Green, colours::Cyan};
+// The rules below read the game's own colours and limits (MissLimit, ProblemCount).
+const std::array<Colour, ColourCount> SwatchColours = [] {
+    std::array<Colour, ColourCount> colours{};
+    for (int element = 0; element < ColourCount; ++element) {
+        colours[element] = Palette[element].colour;
+    }
+    return colours;
+}();
 
 const std::set<int> SwatchElements = {0, 1, 2, 3, 4, 9};
 
@@ -127,7 +135,7 @@ public:
     // Every rule that must hold between events; returns the broken one, or nothing.
     QString Broken() const {
         const auto& game = open_.session.Game().Fields();
-        if (game.MissCount < 0 || game.MissCount > 10) {
+        if (game.MissCount < 0 || game.MissCount > MissLimit) {
             return QString("miss count %1").arg(game.MissCount);
         }
         if (!SwatchElements.contains(game.SelectedIndex)) {
@@ -185,7 +193,8 @@ private:
         judged_ = name.startsWith("Picture1(");
         if (name == "Command1") {
             const auto value = ReadNumber(open_.Find<QLineEdit>("Text1")->text().toStdString());
-            if (value && *value >= 1 && *value <= 10 && *value == static_cast<int>(*value)) {
+            if (value && *value >= 1 && *value <= ProblemCount &&
+                *value == static_cast<int>(*value)) {
                 problemSet_ = true;
             }
             clockShouldRun_ = true;
@@ -197,7 +206,8 @@ private:
             return;
         }
         const auto& game = open_.session.Game().Fields();
-        if ((missesBefore_ < 10 && game.MissCount == 10) || (game.BlankCount == 0 && Solved())) {
+        if ((missesBefore_ < MissLimit && game.MissCount == MissLimit) ||
+            (game.BlankCount == 0 && Solved())) {
             clockShouldRun_ = false;
         }
     }

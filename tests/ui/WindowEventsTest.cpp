@@ -126,10 +126,10 @@ private slots:
             QTest::mouseRelease(window, Qt::LeftButton, {}, open.CentreOf(open.Find("Label2")));
         }
         QCOMPARE(open.session.Game().Fields().SelectedIndex, 0);
-        QCOMPARE(open.Find<Panel>("Picture2", 9)->BackColor(), colours::Cyan);
+        QCOMPARE(open.Find<Panel>("Picture2", 9)->BackColor(), palette::Cyan);
         QTest::mouseClick(window, Qt::LeftButton, {}, open.CentreOf(open.Find("Picture1", 0)));
         QCOMPARE(open.beeper.beeps, 0);
-        QCOMPARE(open.Find<Panel>("Picture1", 0)->BackColor(), colours::Cyan);
+        QCOMPARE(open.Find<Panel>("Picture1", 0)->BackColor(), palette::Cyan);
     }
 
     void theDownComesBeforeTheClick() {
