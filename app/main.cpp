@@ -1,6 +1,6 @@
 // Starts the game: the window opens, and the program ends when it closes.
 #include "Appearance.h"
-#include "Beeper.h"
+#include "BackgroundBeeper.h"
 #include "DisplayCheck.h"
 #include "Fonts.h"
 #include "GameSession.h"
@@ -8,6 +8,7 @@
 #include "WindowIcon.h"
 
 #include <QApplication>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <malloc.h>
@@ -44,5 +45,12 @@ int main(int argc, char* argv[]) {
     const auto beeper = polinetta::ui::MakeSystemBeeper();
     polinetta::ui::GameSession session(*beeper);
     session.Open();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // The window has closed. A sound device that never returns from the sound library would hold
+    // the beeper's worker, and so the exit, for good: the program then ends at once, destroying
+    // nothing that the worker may still use.
+    if (!beeper->StopWithin(std::chrono::seconds(1))) {
+        std::_Exit(status);
+    }
+    return status;
 }

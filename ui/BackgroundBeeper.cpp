@@ -1,90 +1,76 @@
-// The beeper's thread: it waits for a request, plays it, and gives up on the first failure.
+// The beeper's worker: it takes the requests in turn, plays each, and gives up on the first
+// failure.
 #include "BackgroundBeeper.h"
 
-#include <QCoreApplication>
 #include <QMetaObject>
-#include <atomic>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
+#include <utility>
 
 namespace polinetta::ui {
 
-// Owned together by the beeper and its thread, so that either may end first.
-struct BackgroundBeeper::Shared {
-    std::unique_ptr<SoundPlayer> player;
-    std::function<void()> fallback;
-    std::mutex mutex;
-    std::condition_variable wake;
-    bool requested = false;
-    bool playing = false;
-    bool stopping = false;
-    std::atomic<bool> failed = false;
-    std::thread thread;
-
-    void FallBackOnGuiThread() const {
-        QMetaObject::invokeMethod(QCoreApplication::instance(), fallback, Qt::QueuedConnection);
-    }
-
-    void Run() {
-        std::unique_lock lock(mutex);
-        for (;;) {
-            wake.wait(lock, [this] { return requested || stopping; });
-            if (stopping) {
-                return;
-            }
-            requested = false;
-            playing = true;
-            lock.unlock();
-            const bool played = player->PlayAlert();
-            lock.lock();
-            playing = false;
-            if (!played) {
-                failed = true;
-                FallBackOnGuiThread();
-                if (requested) {
-                    requested = false;
-                    FallBackOnGuiThread();
-                }
-                return;
-            }
-        }
-    }
-};
-
 BackgroundBeeper::BackgroundBeeper(std::unique_ptr<SoundPlayer> player,
                                    std::function<void()> fallback)
-    : shared_(std::make_shared<Shared>()) {
-    shared_->player = std::move(player);
-    shared_->fallback = std::move(fallback);
-    shared_->thread = std::thread([shared = shared_] { shared->Run(); });
-}
+    : player_(std::move(player)), fallback_(std::move(fallback)),
+      worker_([this](std::stop_token stop) { Run(std::move(stop)); }) {}
 
-BackgroundBeeper::~BackgroundBeeper() {
-    std::unique_lock lock(shared_->mutex);
-    shared_->stopping = true;
-    shared_->wake.notify_one();
-    const bool stuck = shared_->playing;
-    lock.unlock();
-    if (stuck) {
-        shared_->thread.detach();
-    } else {
-        shared_->thread.join();
-    }
-}
+BackgroundBeeper::~BackgroundBeeper() = default;
 
 void BackgroundBeeper::Beep() {
-    if (shared_->failed) {
-        shared_->fallback();
+    std::unique_lock lock(mutex_);
+    if (failed_) {
+        lock.unlock();
+        fallback_();
         return;
     }
-    std::lock_guard lock(shared_->mutex);
-    if (shared_->failed) {
-        shared_->fallback(); // the thread failed in between and will not take this one
-        return;
+    if (waiting_ < MaxWaitingBeeps) {
+        ++waiting_;
+        wake_.notify_one();
     }
-    shared_->requested = true;
-    shared_->wake.notify_one();
+}
+
+int BackgroundBeeper::PendingBeeps() const {
+    std::lock_guard lock(mutex_);
+    return waiting_ + (playing_ ? 1 : 0);
+}
+
+bool BackgroundBeeper::StopWithin(std::chrono::milliseconds limit) {
+    worker_.request_stop();
+    std::unique_lock lock(mutex_);
+    return workerEnded_.wait_for(lock, limit, [this] { return ended_; });
+}
+
+void BackgroundBeeper::FallBackOnGuiThread(int times) {
+    for (int time = 0; time < times; ++time) {
+        QMetaObject::invokeMethod(&fallbackReceiver_, fallback_, Qt::QueuedConnection);
+    }
+}
+
+void BackgroundBeeper::Run(std::stop_token stop) {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, stop, [this] { return waiting_ > 0; });
+        if (stop.stop_requested()) {
+            break;
+        }
+        --waiting_;
+        playing_ = true;
+        lock.unlock();
+        const bool played = player_->PlayAlert(stop);
+        lock.lock();
+        playing_ = false;
+        if (!played && !stop.stop_requested()) {
+            failed_ = true;
+            FallBackOnGuiThread(1 + std::exchange(waiting_, 0));
+            break;
+        }
+    }
+    waiting_ = 0;
+    lock.unlock();
+    // The player is ended here, so that a sound library that hangs on its way out holds the
+    // worker, which StopWithin can give up on, rather than the thread that destroys the beeper.
+    player_.reset();
+    lock.lock();
+    ended_ = true;
+    workerEnded_.notify_all();
 }
 
 } // namespace polinetta::ui

@@ -1,8 +1,6 @@
 // The system's short alert sound, behind an interface so that tests can count beeps.
 #pragma once
 
-#include <memory>
-
 namespace polinetta::ui {
 
 class Beeper {
@@ -15,10 +13,5 @@ protected:
     Beeper(const Beeper&) = default;
     Beeper& operator=(const Beeper&) = default;
 };
-
-// The desktop sound theme's "bell" through libcanberra, played on a thread of its own, or the
-// toolkit's beep once no sound can be played. libcanberra is loaded and its context opened on
-// the first beep, so start-up never waits for it.
-std::unique_ptr<Beeper> MakeSystemBeeper();
 
 } // namespace polinetta::ui

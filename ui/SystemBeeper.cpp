@@ -1,10 +1,11 @@
 // The alert sound through libcanberra, loaded on the first beep; QApplication::beep() without it.
 #include "BackgroundBeeper.h"
-#include "Beeper.h"
 
 #include <QApplication>
 #include <canberra.h>
+#include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <dlfcn.h>
 #include <mutex>
 
@@ -35,13 +36,14 @@ public:
     CanberraSound() = default;
     CanberraSound(const CanberraSound&) = delete;
     CanberraSound& operator=(const CanberraSound&) = delete;
+    // libcanberra ends the players of its own that are still running and waits for them.
     ~CanberraSound() override {
         if (context_ != nullptr) {
             destroy_(context_);
         }
     }
 
-    bool PlayAlert() override {
+    bool PlayAlert(std::stop_token stop) override {
         if (!triedToOpen_) {
             triedToOpen_ = true;
             Open();
@@ -56,24 +58,42 @@ public:
         proplistSets_(properties, CA_PROP_EVENT_ID, "bell");
         proplistSets_(properties, CA_PROP_EVENT_DESCRIPTION, "Miss or solved");
         proplistSets_(properties, CA_PROP_APPLICATION_NAME, "Polinetta");
-        finished_ = false;
-        const int started = playFull_(context_, 0, properties, &CanberraSound::Finished, this);
+        std::uint32_t alert = 0;
+        {
+            std::lock_guard lock(mutex_);
+            alert = ++lastAlert_;
+            ended_ = false;
+        }
+        const int started = playFull_(context_, alert, properties, &CanberraSound::Ended, this);
         proplistDestroy_(properties);
         if (started != CA_SUCCESS) {
             return false;
         }
         std::unique_lock lock(mutex_);
-        finishedChanged_.wait(lock, [this] { return finished_; });
-        return finishedCode_ == CA_SUCCESS || finishedCode_ == CA_ERROR_CANCELED;
+        if (!endChanged_.wait_for(lock, stop, AlertTimeLimit, [this] { return ended_; })) {
+            lock.unlock();
+            // The device took the alert and holds it, or the game is closing: cut it short. That
+            // is no failure of the sound system, so the next request is played as usual. Unlocked
+            // first, as libcanberra may report the end from inside the cancel.
+            cancel_(context_, alert);
+            return true;
+        }
+        return endCode_ == CA_SUCCESS || endCode_ == CA_ERROR_CANCELED;
     }
 
 private:
-    static void Finished(ca_context*, std::uint32_t, int code, void* self) {
+    // Far longer than a theme's alert (the freedesktop bell lasts 0.14 s).
+    static constexpr std::chrono::seconds AlertTimeLimit{2};
+
+    static void Ended(ca_context*, std::uint32_t alert, int code, void* self) {
         auto* sound = static_cast<CanberraSound*>(self);
         std::lock_guard lock(sound->mutex_);
-        sound->finished_ = true;
-        sound->finishedCode_ = code;
-        sound->finishedChanged_.notify_one();
+        if (alert != sound->lastAlert_) {
+            return; // the end of an alert that was cut short
+        }
+        sound->ended_ = true;
+        sound->endCode_ = code;
+        sound->endChanged_.notify_one();
     }
 
     template <typename Function> bool Resolve(void* library, const char* name, Function& function) {
@@ -93,6 +113,7 @@ private:
             !Resolve(library, "ca_context_open", open) ||
             !Resolve(library, "ca_context_destroy", destroy_) ||
             !Resolve(library, "ca_context_play_full", playFull_) ||
+            !Resolve(library, "ca_context_cancel", cancel_) ||
             !Resolve(library, "ca_proplist_create", proplistCreate_) ||
             !Resolve(library, "ca_proplist_sets", proplistSets_) ||
             !Resolve(library, "ca_proplist_destroy", proplistDestroy_)) {
@@ -111,20 +132,23 @@ private:
 
     decltype(&ca_context_destroy) destroy_ = nullptr;
     decltype(&ca_context_play_full) playFull_ = nullptr;
+    decltype(&ca_context_cancel) cancel_ = nullptr;
     decltype(&ca_proplist_create) proplistCreate_ = nullptr;
     decltype(&ca_proplist_sets) proplistSets_ = nullptr;
     decltype(&ca_proplist_destroy) proplistDestroy_ = nullptr;
     ca_context* context_ = nullptr;
     bool triedToOpen_ = false;
+    // The end of the latest alert, reported by libcanberra on a thread of its own.
     std::mutex mutex_;
-    std::condition_variable finishedChanged_;
-    bool finished_ = false;
-    int finishedCode_ = CA_SUCCESS;
+    std::condition_variable_any endChanged_;
+    std::uint32_t lastAlert_ = 0;
+    bool ended_ = false;
+    int endCode_ = CA_SUCCESS;
 };
 
 } // namespace
 
-std::unique_ptr<Beeper> MakeSystemBeeper() {
+std::unique_ptr<BackgroundBeeper> MakeSystemBeeper() {
     return std::make_unique<BackgroundBeeper>(std::make_unique<CanberraSound>(),
                                               [] { QApplication::beep(); });
 }

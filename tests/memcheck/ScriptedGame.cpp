@@ -1,6 +1,6 @@
 // The real window played by a script, for memcheck: start, set, play, ten misses, success, close.
 #include "Appearance.h"
-#include "Beeper.h"
+#include "BackgroundBeeper.h"
 #include "GameSession.h"
 #include "ProblemBank.h"
 

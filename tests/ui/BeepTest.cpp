@@ -1,10 +1,12 @@
-// The beep on its own thread: a sound system that blocks or fails never holds up the window, a
-// stalled one builds no backlog, and a failed one gives way to the fallback for good.
+// The beep on its own thread: every request is played, one after the other; a sound system that
+// hangs or fails never holds up the window, a hung one queues no more than the bound, a failed
+// one gives way to the fallback for good, and closing stops the worker at once.
 #include "BackgroundBeeper.h"
 #include "WindowFixture.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
@@ -12,36 +14,49 @@
 namespace polinetta::ui::testing {
 namespace {
 
-// A sound device that holds every alert until the test lets it go, or that always fails.
+using namespace std::chrono_literals;
+
+constexpr int Bound = BackgroundBeeper::MaxWaitingBeeps;
+
+// A sound device whose alerts last a set time, or hang until the test releases them, or fail.
+// Its waits end when the beeper stops its worker, unless it plays a sound call that never returns.
 struct FakeDevice {
     std::mutex mutex;
-    std::condition_variable changed;
-    bool released = false;
+    std::condition_variable_any changed;
+    std::chrono::milliseconds alertLength = 0ms;
+    bool hangs = false;
+    bool ignoresStop = false;
     bool fails = false;
     std::atomic<int> started = 0;
     std::atomic<int> finished = 0;
+    int playing = 0;
+    std::atomic<int> mostAtOnce = 0;
 
     void Release() {
         std::lock_guard lock(mutex);
-        released = true;
+        hangs = false;
         changed.notify_all();
-    }
-    bool WaitUntilFinished(int count) {
-        std::unique_lock lock(mutex);
-        return changed.wait_for(lock, std::chrono::seconds(5), [&] { return finished >= count; });
     }
 };
 
 class FakePlayer final : public SoundPlayer {
 public:
     explicit FakePlayer(std::shared_ptr<FakeDevice> device) : device_(std::move(device)) {}
-    bool PlayAlert() override {
-        std::unique_lock lock(device_->mutex);
-        ++device_->started;
-        device_->changed.wait(lock, [this] { return device_->released || device_->fails; });
-        ++device_->finished;
-        device_->changed.notify_all();
-        return !device_->fails;
+    bool PlayAlert(std::stop_token stop) override {
+        FakeDevice& device = *device_;
+        std::unique_lock lock(device.mutex);
+        ++device.started;
+        device.mostAtOnce = std::max(device.mostAtOnce.load(), ++device.playing);
+        const auto released = [&device] { return !device.hangs; };
+        if (device.ignoresStop) {
+            device.changed.wait(lock, released);
+        } else {
+            device.changed.wait(lock, stop, released);
+            device.changed.wait_for(lock, stop, device.alertLength, [] { return false; });
+        }
+        --device.playing;
+        ++device.finished;
+        return !device.fails;
     }
 
 private:
@@ -49,8 +64,7 @@ private:
 };
 
 struct Beeping {
-    explicit Beeping(bool fails = false) {
-        device->fails = fails;
+    Beeping() {
         beeper = std::make_unique<BackgroundBeeper>(std::make_unique<FakePlayer>(device),
                                                     [this] { ++fallbacks; });
     }
@@ -69,15 +83,44 @@ class BeepTest : public QObject {
 private slots:
     void initTestCase() { ApplyTestAppearance(); }
 
-    // Misses on a blank cell with the grey of the selected swatch, while the device hangs.
-    void aBlockedDeviceNeverHoldsUpAClick() {
+    // Alerts of 300 ms, as long as a real one, requested faster than they play.
+    void everyBeepIsPlayedInTurn_data() {
+        QTest::addColumn<int>("beeps");
+        QTest::addColumn<int>("gapMs");
+        QTest::newRow("two back to back, as one click on a completed board") << 2 << 0;
+        QTest::newRow("three 100 ms apart") << 3 << 100;
+        QTest::newRow("ten 100 ms apart") << 10 << 100;
+    }
+    void everyBeepIsPlayedInTurn() {
+        QFETCH(int, beeps);
+        QFETCH(int, gapMs);
         Beeping beeping;
+        beeping.device->alertLength = 300ms;
+        for (int beep = 0; beep < beeps; ++beep) {
+            if (beep > 0 && gapMs > 0) {
+                QTest::qWait(gapMs);
+            }
+            beeping.beeper->Beep();
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(beeping.device->finished.load(), beeps, 15000);
+        QTRY_COMPARE(beeping.beeper->PendingBeeps(), 0); // nothing left that could still play
+        QCOMPARE(beeping.device->started.load(), beeps);
+        QCOMPARE(beeping.device->mostAtOnce.load(), 1);
+        QCOMPARE(beeping.fallbacks, 0);
+    }
+
+    // Misses on a blank cell with no colour chosen, while the device hangs: each click is
+    // answered at once, and each miss is heard once the device answers again.
+    void aHungDeviceNeverHoldsUpAClick() {
+        Beeping beeping;
+        beeping.device->hangs = true;
         GameSession session(*beeping.beeper);
         session.Open();
         QVERIFY(QTest::qWaitForWindowExposed(&session.Window()));
         session.Game().SetProblem();
         QWidget& blankCell = session.Window().Cell(0);
-        for (int miss = 1; miss <= 5; ++miss) {
+        constexpr int misses = 5;
+        for (int miss = 1; miss <= misses; ++miss) {
             QElapsedTimer timer;
             timer.start();
             QTest::mouseClick(session.Window().windowHandle(), Qt::LeftButton, {},
@@ -85,51 +128,90 @@ private slots:
             QVERIFY2(timer.elapsed() < 100, qPrintable(QString::number(timer.elapsed())));
             QCOMPARE(session.Window().Box(TextBox::Text2).text(), QString::number(miss));
         }
-        QCOMPARE(beeping.device->started, 1); // the first beep still hangs in the device
+        QTRY_COMPARE(beeping.device->started.load(), 1); // the first still hangs in the device
+        QCOMPARE(beeping.beeper->PendingBeeps(), misses);
+        beeping.device->Release();
+        QTRY_COMPARE(beeping.device->finished.load(), misses);
+        QTRY_COMPARE(beeping.beeper->PendingBeeps(), 0);
+        QCOMPARE(beeping.device->started.load(), misses);
     }
 
-    // Ten beeps while one plays: that one, one more, and no backlog of the other eight.
-    void aStalledDeviceBuildsNoBacklog() {
+    // Three times the bound requested while one alert hangs: the bound waits, the rest is dropped.
+    void aHungDeviceQueuesNoMoreThanTheBound() {
         Beeping beeping;
+        beeping.device->hangs = true;
         beeping.beeper->Beep();
-        QTRY_COMPARE(beeping.device->started, 1);
-        for (int beep = 0; beep < 10; ++beep) {
+        QTRY_COMPARE(beeping.device->started.load(), 1);
+        for (int beep = 0; beep < 3 * Bound; ++beep) {
             beeping.beeper->Beep();
         }
+        QCOMPARE(beeping.beeper->PendingBeeps(), 1 + Bound);
         beeping.device->Release();
-        QVERIFY(beeping.device->WaitUntilFinished(2));
-        QTest::qWait(100);
-        QCOMPARE(beeping.device->started, 2);
+        QTRY_COMPARE(beeping.device->finished.load(), 1 + Bound);
+        QTRY_COMPARE(beeping.beeper->PendingBeeps(), 0);
+        QCOMPARE(beeping.device->started.load(), 1 + Bound);
         beeping.beeper->Beep(); // the device is free again and plays the next one
-        QVERIFY(beeping.device->WaitUntilFinished(3));
+        QTRY_COMPARE(beeping.device->finished.load(), 2 + Bound);
         QCOMPARE(beeping.fallbacks, 0);
     }
 
-    // The first failure falls back for that beep, and later beeps go to the fallback at once.
+    // A failure while three more wait: the fallback sounds for all four, then for every later
+    // request at once, and the device is never asked again.
     void aFailedDeviceGivesWayToTheFallbackForGood() {
-        Beeping beeping(/*fails=*/true);
+        Beeping beeping;
+        beeping.device->hangs = true;
+        beeping.device->fails = true;
         beeping.beeper->Beep();
-        QTRY_COMPARE(beeping.fallbacks, 1);
+        QTRY_COMPARE(beeping.device->started.load(), 1);
         for (int beep = 0; beep < 3; ++beep) {
             beeping.beeper->Beep();
         }
-        QCOMPARE(beeping.fallbacks, 4);
-        QCOMPARE(beeping.device->started, 1);
+        beeping.device->Release();
+        QTRY_COMPARE(beeping.fallbacks, 4);
+        QTRY_COMPARE(beeping.beeper->PendingBeeps(), 0);
+        for (int beep = 0; beep < 3; ++beep) {
+            beeping.beeper->Beep();
+        }
+        QCOMPARE(beeping.fallbacks, 7);
+        QCOMPARE(beeping.device->started.load(), 1);
     }
 
-    // Closing the window while the device hangs does not wait for it.
-    void aBeeperStuckInTheDeviceIsLeftBehind() {
+    // Closing while the device hangs cuts the alert short, drops the waiting ones and joins the
+    // worker without waiting for the device.
+    void closingStopsAHungAlertAtOnce() {
         auto device = std::make_shared<FakeDevice>();
+        device->hangs = true;
         auto beeper =
             std::make_unique<BackgroundBeeper>(std::make_unique<FakePlayer>(device), [] {});
         beeper->Beep();
-        QTRY_COMPARE(device->started, 1);
+        QTRY_COMPARE(device->started.load(), 1);
+        beeper->Beep();
+        beeper->Beep();
         QElapsedTimer timer;
         timer.start();
         beeper.reset();
-        QVERIFY(timer.elapsed() < 100);
-        device->Release(); // lets the thread left behind end
-        QVERIFY(device->WaitUntilFinished(1));
+        QVERIFY2(timer.elapsed() < 500, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(device->finished.load(), 1);
+        QCOMPARE(device->started.load(), 1);
+        QCOMPARE(device.use_count(), 1); // the worker has ended the player
+    }
+
+    // A sound call that never returns: the stop gives up after its time limit and says so, for
+    // the program to end without destroying what the worker still uses.
+    void aStopGivesUpOnASoundCallThatNeverReturns() {
+        Beeping beeping;
+        beeping.device->hangs = true;
+        beeping.device->ignoresStop = true;
+        beeping.beeper->Beep();
+        QTRY_COMPARE(beeping.device->started.load(), 1);
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(!beeping.beeper->StopWithin(200ms));
+        QVERIFY2(timer.elapsed() >= 190 && timer.elapsed() < 2000,
+                 qPrintable(QString::number(timer.elapsed())));
+        beeping.device->Release();
+        QVERIFY(beeping.beeper->StopWithin(5s));
+        QCOMPARE(beeping.device->started.load(), 1);
     }
 };
 
