@@ -29,10 +29,10 @@ protected:
 };
 
 // Beep returns at once. Requests wait their turn and are played one after the other, so that
-// each is heard; only a device that stops answering lets more than MaxWaitingBeeps pile up behind
-// the alert it holds, and the requests beyond those are dropped. Once the player fails, the
-// fallback sounds instead, on the GUI thread, for that request, the ones waiting and every later
-// one.
+// each is heard. Only a device that stops answering lets them pile up: then at most
+// MaxWaitingBeeps wait behind the alert it holds, and further ones are dropped. Once the player
+// fails, the fallback sounds instead, on the GUI thread, for that request, the ones waiting and
+// every later one.
 class BackgroundBeeper final : public Beeper {
 public:
     // Far more than a player can click while one alert plays.
