@@ -13,6 +13,19 @@
 namespace polinetta::ui::testing {
 namespace {
 
+// A second clock, started beside the one under test. Once it has ticked, a tick of the other that
+// fell due as soon has had its chance to arrive, so that a check that none came means something
+// on a loaded machine too.
+struct ReferenceClock {
+    explicit ReferenceClock(std::int32_t interval) { clock.SetInterval(interval); }
+    bool Ticked(int times) {
+        return QTest::qWaitFor([this, times] { return ticks.count() >= times; }, 10'000);
+    }
+
+    PlayClock clock;
+    QSignalSpy ticks{&clock, &PlayClock::Tick};
+};
+
 class PlayClockTest : public QObject {
     Q_OBJECT
 
@@ -23,7 +36,8 @@ private slots:
         PlayClock clock;
         QSignalSpy ticks(&clock, &PlayClock::Tick);
         clock.SetInterval(0);
-        QTest::qWait(100);
+        ReferenceClock reference(10);
+        QVERIFY(reference.Ticked(5));
         QCOMPARE(ticks.count(), 0);
         QVERIFY(!clock.IsRunning());
     }
@@ -39,7 +53,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 3, 2000);
         clock.SetInterval(0);
         const auto counted = ticks.count();
-        QTest::qWait(150);
+        ReferenceClock reference(50);
+        QVERIFY(reference.Ticked(3));
         QCOMPARE(ticks.count(), counted);
     }
 
@@ -47,9 +62,10 @@ private slots:
         PlayClock clock;
         QSignalSpy ticks(&clock, &PlayClock::Tick);
         clock.SetInterval(10);
-        QThread::msleep(60); // the tick falls due while no event is taken
+        ReferenceClock reference(10);
+        QThread::msleep(60); // both ticks fall due while no event is taken
         clock.SetInterval(0);
-        QTest::qWait(50);
+        QVERIFY(reference.Ticked(1));
         QCOMPARE(ticks.count(), 0);
     }
 
@@ -113,7 +129,8 @@ private slots:
         OpenWindow open;
         open.session.Game().SetProblem();
         QThread::msleep(2500);
-        QCoreApplication::processEvents();
+        // The first delivery after the stall brings every second that passed, not one of them.
+        QTRY_VERIFY_WITH_TIMEOUT(open.session.Game().Fields().ElapsedSeconds > 0, 2000);
         const std::int16_t seconds = open.session.Game().Fields().ElapsedSeconds;
         QVERIFY2(seconds >= 2 && seconds <= 3, qPrintable(QString::number(seconds)));
         QCOMPARE(open.Find<QLineEdit>("Text3")->text(), QString(" 0: 0: %1").arg(seconds));
@@ -128,7 +145,8 @@ private slots:
             QVERIFY(!built.Window().Timer1().IsRunning());
         }
         OpenWindow open;
-        QTest::qWait(350);
+        ReferenceClock designInterval(100);
+        QVERIFY(designInterval.Ticked(3));
         QCOMPARE(open.Find<QLineEdit>("Text3")->text(), QString("-1:-1:-1"));
         QCOMPARE(open.form().Timer1().Interval(), 0);
         QVERIFY(!open.form().Timer1().IsRunning());
@@ -148,7 +166,8 @@ private slots:
         QVERIFY(!open.form().Timer1().IsRunning());
         QCOMPARE(open.beeper.beeps, 10);
         const QString stopped = open.Find<QLineEdit>("Text3")->text();
-        QTest::qWait(1100);
+        ReferenceClock reference(1000); // the stopped clock would have ticked within a second
+        QVERIFY(reference.Ticked(1));
         QCOMPARE(open.Find<QLineEdit>("Text3")->text(), stopped);
     }
 };

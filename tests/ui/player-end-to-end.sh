@@ -46,6 +46,28 @@ expect() { # what, x twips, y twips, RRGGBB
         failures=$((failures + 1))
     fi
 }
+# The pixels of a rectangle on the last screenshot, as one hash.
+pixels_of() { # x, y, width, height, in twips
+    convert "$shot" -crop "$(($3 / 15))x$(($4 / 15))+$((X + $1 / 15))+$((Y + $2 / 15))" +repage \
+        -format '%#' info:
+}
+# Waits, as expect does, until a rectangle's pixels differ from (changed) or equal (same) a hash
+# taken earlier: the sign that an action whose only mark is a new text has been handled.
+expect_pixels() { # what, changed|same, x, y, width, height twips, hash
+    local seen attempt
+    for attempt in $(seq 25); do
+        seen=$(pixels_of "$3" "$4" "$5" "$6")
+        [[ ("$2" == changed && "$seen" != "$7") || ("$2" == same && "$seen" == "$7") ]] && break
+        sleep 0.2
+        import -window root "$shot"
+    done
+    if [[ ("$2" == changed && "$seen" != "$7") || ("$2" == same && "$seen" == "$7") ]]; then
+        echo "ok   $1"
+    else
+        echo "FAIL $1: the pixels are not $2 ($shot)"
+        failures=$((failures + 1))
+    fi
+}
 click() { # x twips, y twips
     xdotool mousemove --sync $((X + $1 / 15)) $((Y + $2 / 15)) click 1
 }
@@ -87,9 +109,14 @@ click "$(cell_x 0)" "$(cell_y 0)" # right: cell 0 is cyan
 shoot right-placement
 expect "cell 0 filled cyan" "$(cell_x 0)" "$(cell_y 0)" 00FFFF
 
+# Text2, the miss count; blank cells look the same before a click is handled as after.
+miss_box=(5760 1560 375 375)
+no_miss=$(pixels_of "${miss_box[@]}")
 click "$(cell_x 2)" "$(cell_y 2)" # wrong: cell 2 is red
 shoot miss
+expect_pixels "the miss count goes up" changed "${miss_box[@]}" "$no_miss"
 expect "cell 2 stays blank after a miss" "$(cell_x 2)" "$(cell_y 2)" C0C0C0
+one_miss=$(pixels_of "${miss_box[@]}")
 
 click 7027 1627 # Command2: show the answers
 shoot answers-shown
@@ -97,10 +124,16 @@ expect "answer square 2 shows red" "$(cell_x 2)" "$(cell_y 2)" FF0000
 expect "answer square 3 shows yellow" "$(cell_x 3)" "$(cell_y 3)" FFFF00
 expect "cell 2's rim stays blank" "$(rim_x 2)" "$(cell_y 2)" C0C0C0
 
+# With cell 3's own colour chosen, a click that reached the cell would fill it.
+click 1627 4867 # swatch 2: yellow
+shoot yellow-chosen
+expect "selected swatch shows yellow" 3667 4867 FFFF00
 click "$(cell_x 3)" "$(cell_y 3)" # on a shown square: nothing
-click 7027 1627                   # hide them again
+click 7027 1627                   # hide them again; once they are gone, that click was handled
 shoot answers-hidden
+expect "answer square 2 hidden" "$(cell_x 2)" "$(cell_y 2)" C0C0C0
 expect "cell 3 still blank" "$(cell_x 3)" "$(cell_y 3)" C0C0C0
+expect_pixels "the miss count stays" same "${miss_box[@]}" "$one_miss"
 
 kill -0 "$game" || { echo "FAIL: the game is no longer running"; exit 1; }
 echo "screenshots in $out"
