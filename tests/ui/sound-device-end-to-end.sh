@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# The real program with a sound device that never answers: its ALSA default device writes into a
+# FIFO that nobody reads, so the first beep hangs inside the sound library for good. The window
+# must keep answering, and closing it must end the program at once.
+set -euo pipefail
+program="$1"
+out="$2"
+mkdir -p "$out"
+rm -f "$out"/*.png "$out/device"
+
+source "$(dirname "${BASH_SOURCE[0]}")/../../tools/xvfb.sh"
+start_xvfb_for_game "$out/xvfb.log"
+
+mkfifo "$out/device"
+mkdir -p "$out/home"
+cat >"$out/home/.asoundrc" <<EOF
+pcm.!default { type file; slave.pcm "null"; file "$out/device"; format "raw" }
+EOF
+HOME="$out/home" CANBERRA_DRIVER=alsa "$program" >"$out/game.log" 2>&1 &
+game=$!
+window=$(xdotool search --sync --onlyvisible --name 'ポリネッタ' | awk 'NR == 1')
+sleep 0.5
+
+failures=0
+check() { # what, then a command that succeeds when it holds
+    local what="$1"
+    shift
+    if "$@"; then
+        echo "ok   $what"
+    else
+        echo "FAIL $what"
+        failures=$((failures + 1))
+    fi
+}
+# Retries for up to 5 s, as a loaded machine may be late.
+eventually() {
+    for _ in $(seq 50); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+click() { # x, y in the window, twips
+    xdotool mousemove --window "$window" $(($1 / 15)) $(($2 / 15)) sleep 0.05 click 1
+}
+colour_at() { # x, y in the window, twips; RRGGBB on a fresh screenshot
+    import -window "$window" "$out/window.png"
+    convert "$out/window.png" -format "%[hex:p{$(($1 / 15)),$(($2 / 15))}]" info: | cut -c1-6
+}
+colour_is() { [[ "$(colour_at "$1" "$2")" == "$3" ]]; }
+# A thread of the game waits in the kernel for the FIFO's reader.
+device_hangs() { grep -qx wait_for_partner /proc/"$game"/task/*/wchan; }
+# On the rim of cell 0, and of cell 1, whose given colour problem 1 shows in blue.
+cell_0_rim=(540 667)
+cell_1_rim=(1260 667)
+
+click "${cell_0_rim[@]}" # a miss on the board before any problem: the first beep
+check "the first beep hangs in the sound device" eventually device_hangs
+click 6540 660 # 問題セット
+check "the window still answers: 問題セット shows problem 1 (cell 1 blue)" \
+    eventually colour_is "${cell_1_rim[@]}" 0000FF
+
+/usr/bin/python3 - "$window" <<'EOF'
+import sys
+from Xlib import X, display, protocol
+screen = display.Display()
+window = screen.create_resource_object("window", int(sys.argv[1]))
+protocols = screen.intern_atom("WM_PROTOCOLS")
+delete = screen.intern_atom("WM_DELETE_WINDOW")
+window.send_event(protocol.event.ClientMessage(
+    window=window, client_type=protocols, data=(32, [delete, X.CurrentTime, 0, 0, 0])))
+screen.flush()
+EOF
+start=$(date +%s%N)
+ended() { ! kill -0 "$game" 2>/dev/null; }
+for _ in $(seq 30); do
+    ended && break
+    sleep 0.1
+done
+check "closing the window ends the program within 3 s" ended
+echo "ended $((($(date +%s%N) - start) / 1000000)) ms after the close"
+if ended; then
+    status=0
+    wait "$game" || status=$?
+    game=""
+    check "with status 0 (saw $status)" test "$status" -eq 0
+fi
+
+cat "$out/game.log"
+exit $((failures > 0))
