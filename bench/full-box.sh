@@ -26,9 +26,14 @@ coproc OWNER { exec "$build/bench/ClipboardOwner" "$characters" "$code_point"; }
 owner=$OWNER_PID
 read -r _ <&"${OWNER[0]}"
 
-# The middle of each box and of ▲, in the window's pixels (design twips / 15).
-declare -A centre=([Text1]="344 62" [Text2]="396 116" [Text3]="424 216")
-xdotool mousemove --window "$window" ${centre[$box]} click 1
+# The middle of a control in the window's pixels, from the layout tables.
+source "$build/design-values.sh"
+centre() {
+    local twips="${1^^}_CENTRE"
+    read -r x y <<<"${!twips}"
+    echo "$((x / TWIPS_PER_PIXEL)) $((y / TWIPS_PER_PIXEL))"
+}
+xdotool mousemove --window "$window" $(centre "$box") click 1
 sleep 0.3
 xdotool key --window "$window" ctrl+a ctrl+v
 sleep 0.5
@@ -42,7 +47,7 @@ sleep 0.3
 kept=$(/usr/bin/python3 "$here/clipboard-length.py")
 echo "$box, $characters × U+$code_point pasted, $kept kept: $figures, resident $resident"
 if [[ "$box" == Text1 ]]; then
-    xdotool mousemove --window "$window" 412 52 click 1
+    xdotool mousemove --window "$window" $(centre Command3) click 1 # ▲
     sleep 2
     echo "  resident after ▲ replaced it: $(awk '/VmRSS/ {printf "%.1f MB", $2 / 1024}' "/proc/$game/status")"
 fi

@@ -21,7 +21,8 @@ cmake --build "$build" --parallel "$(nproc)" >/dev/null
 
 # A text box holds this many characters, each at most three bytes of UTF-8; the longest input
 # lies a little past that, so that the runs spend their time on texts the game can hold.
-limit=$(sed -nE 's/.*TextBoxMaxLength = ([0-9]+);.*/\1/p' "$root/core/DesignValues.h")
+source "$build/design-values.sh"
+limit=$TEXT_BOX_MAX_LENGTH
 max_len=$((3 * limit + 16))
 
 seeds="$build/seeds"

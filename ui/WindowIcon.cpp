@@ -3,14 +3,16 @@
 
 #include "PngResource.h"
 
-#include <QString>
+#include <QDirIterator>
 
 namespace polinetta::ui {
 
 QIcon WindowIcon() {
     QIcon icon;
-    for (const int size : WindowIconSizes) {
-        icon.addPixmap(ReadPngResource(QStringLiteral(":/icons/polinetta-%1.png").arg(size)));
+    // The build puts the sizes the window carries there, and no others.
+    QDirIterator icons(QStringLiteral(":/icons"), {QStringLiteral("polinetta-*.png")}, QDir::Files);
+    while (icons.hasNext()) {
+        icon.addPixmap(ReadPngResource(icons.next()));
     }
     return icon;
 }

@@ -5,10 +5,8 @@
 
 namespace polinetta::ui {
 
-// The sizes drawn into the resource as :/icons/polinetta-<size>.png.
-inline constexpr int WindowIconSizes[] = {16, 24, 32, 48, 64};
-
-// Every size, each read by Qt's built-in PNG reader with no image plugin loaded.
+// Every size the resource holds as :/icons/polinetta-<size>.png, each read by Qt's built-in PNG
+// reader with no image plugin loaded.
 QIcon WindowIcon();
 
 } // namespace polinetta::ui

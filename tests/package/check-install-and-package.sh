@@ -2,12 +2,15 @@
 # Installs into a temporary prefix and validates the desktop files; then builds the Debian package
 # twice, from two copies of the source made at two times, and checks that both are the same bytes,
 # that the package is laid out and hardened as Debian expects, and that lintian finds no fault.
-#   check-install-and-package.sh <build folder> <application id> <work folder>
+#   check-install-and-package.sh <build folder> <application id> <work folder> "<icon sizes>"
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 build="$1"
 app_id="$2"
 work="$3"
+read -r -a icon_sizes <<<"$4"
+# The window's notice, LABEL13_CAPTION, as the build wrote it from the layout tables.
+source "$build/design-values.sh"
 rm -rf "$work"
 mkdir -p "$work"
 prefix="$work/prefix"
@@ -29,7 +32,7 @@ expect_file "share/applications/$app_id.desktop"
 expect_file "share/metainfo/$app_id.metainfo.xml"
 expect_file "share/icons/hicolor/scalable/apps/$app_id.svg"
 expect_file "share/man/man6/polinetta.6.gz"
-for size in 16 24 32 48 64 128 256; do
+for size in "${icon_sizes[@]}"; do
     icon="share/icons/hicolor/${size}x${size}/apps/$app_id.png"
     expect_file "$icon"
     if [[ -f "$prefix/$icon" ]] && [[ "$(file "$prefix/$icon")" != *"$size x $size"* ]]; then
@@ -104,9 +107,8 @@ grep -q '__stack_chk_fail' "$work/dyn-syms.txt" || fail "no stack protector"
 copyright="$unpacked/usr/share/doc/polinetta/copyright"
 head -1 "$copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' ||
     fail "copyright is not in the machine-readable format"
-notice=$(grep -A1 '"Label13"' "$root/ui/WindowLayout.h" | sed -n 's/^ *"\(.*\)",$/\1/p')
-[[ -n "$notice" ]] || fail "the window's notice was not found in ui/WindowLayout.h"
-grep -qxF " $notice" "$copyright" || fail "the copyright file lacks the window's notice"
+[[ -n "$LABEL13_CAPTION" ]] || fail "no notice in design-values.sh"
+grep -qxF " $LABEL13_CAPTION" "$copyright" || fail "the copyright file lacks the window's notice"
 zcat "$unpacked/usr/share/doc/polinetta/changelog.gz" | dpkg-parsechangelog -l- -S Version >"$work/changelog-version.txt"
 [[ "$(cat "$work/changelog-version.txt")" == 1.0.0 ]] || fail "changelog version $(cat "$work/changelog-version.txt")"
 

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QPixmap>
 #include <QTest>
+#include <algorithm>
 
 namespace polinetta::ui::testing {
 namespace {
@@ -13,18 +14,23 @@ class WindowIconTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void HasEverySizeFrom16To64() {
+    // The sizes the build lists for the window (POLINETTA_WINDOW_ICON_SIZES), each decoded.
+    void HasEverySizeTheBuildLists() {
         const QIcon icon = WindowIcon();
         QList<QSize> expected;
-        for (const int size : {16, 24, 32, 48, 64}) {
+        for (const int size : {POLINETTA_WINDOW_ICON_SIZES}) {
             expected.append(QSize(size, size));
         }
-        QCOMPARE(icon.availableSizes(), expected);
+        QList<QSize> available = icon.availableSizes();
+        std::sort(available.begin(), available.end(),
+                  [](QSize a, QSize b) { return a.width() < b.width(); });
+        QCOMPARE(available, expected);
         for (const QSize& size : expected) {
             const QImage image = icon.pixmap(size).toImage();
             QCOMPARE(image.size(), size);
-            // A transparent corner outside the rounded frame, the yellow centre cell.
-            QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
+            // A corner left transparent by the rounded frame (at 16 px its curve grazes the corner
+            // pixel), the yellow centre cell.
+            QVERIFY2(image.pixelColor(0, 0).alpha() < 8, qPrintable(QString::number(size.width())));
             QCOMPARE(image.pixelColor(size.width() / 2, size.height() / 2).rgba(),
                      qRgba(0xFF, 0xFF, 0x00, 0xFF));
         }

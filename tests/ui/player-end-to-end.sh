@@ -3,6 +3,8 @@
 set -euo pipefail
 program="$1"
 out="$2"
+# The controls' places and middles in twips, from the layout tables.
+source "$3"
 mkdir -p "$out"
 rm -f "$out"/*.png
 
@@ -15,7 +17,8 @@ window=$(xdotool search --sync --onlyvisible --name 'ポリネッタ' | awk 'NR 
 sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$window")" # sets X, Y, WIDTH, HEIGHT
 echo "window $window at $X,$Y size ${WIDTH}x${HEIGHT}"
-[[ "$WIDTH" == 545 && "$HEIGHT" == 644 ]] || { echo "FAIL: window size ${WIDTH}x${HEIGHT}"; exit 1; }
+read -r _ _ form_width form_height <<<"$FORM1_PLACE"
+[[ "$WIDTH" == $((form_width / TWIPS_PER_PIXEL)) && "$HEIGHT" == $((form_height / TWIPS_PER_PIXEL)) ]] || { echo "FAIL: window size ${WIDTH}x${HEIGHT}"; exit 1; }
 
 failures=0
 step=0
@@ -72,18 +75,20 @@ click() { # x twips, y twips
     xdotool mousemove --sync $((X + $1 / 15)) $((Y + $2 / 15)) click 1
 }
 # The middle of a cell, and of its answer square.
-cell_x() { echo $((480 + 720 * ($1 % 5) + 307)); }
-cell_y() { echo $((360 + 720 * ($1 / 5) + 307)); }
+cell_x() { local centre="PICTURE1_$1_CENTRE"; echo "${!centre% *}"; }
+cell_y() { local centre="PICTURE1_$1_CENTRE"; echo "${!centre#* }"; }
 # The cell's own colour shows on its rim, beside the answer square.
-rim_x() { echo $((480 + 720 * ($1 % 5) + 60)); }
+rim_x() { local place="PICTURE1_$1_PLACE"; echo $((${!place%% *} + 60)); }
+# A point at an offset in twips from a control's top-left corner.
+inside() { local place="$1_PLACE" left top; read -r left top _ <<<"${!place}"; echo "$((left + $2)) $((top + $3))"; }
 
 shoot opened
 expect "cell 0 at start (light green)" "$(rim_x 0)" "$(cell_y 0)" C0FFC0
 expect "answer square 0 at start (light cyan)" "$(cell_x 0)" "$(cell_y 0)" C0FFFF
 expect "cell 7 at start (pink)" "$(rim_x 7)" "$(cell_y 7)" FF80FF
-expect "selected swatch at start (grey)" 3667 4867 C0C0C0
-expect "Command1 face (red)" 6540 660 FF0000
-expect "Picture4 shows its picture (a cyan square)" 5520 4680 00FFFF
+expect "selected swatch at start (grey)" $PICTURE2_9_CENTRE C0C0C0
+expect "Command1 face (red)" $(inside COMMAND1 60 60) FF0000
+expect "Picture4 shows its picture (a cyan square)" $(inside PICTURE4 480 1080) 00FFFF
 # The first paint needs no image plugin, and the sound library waits for the first beep.
 loaded=$( (grep -Eo '[^/]*(libcanberra|/imageformats/)[^ ]*$' "/proc/$game/maps" || true) | sort -u | tr '\n' ' ')
 if [[ -z "$loaded" ]]; then
@@ -93,7 +98,7 @@ else
     failures=$((failures + 1))
 fi
 
-click 7027 907 # Command1: set problem 1
+click $COMMAND1_CENTRE # Command1: set problem 1
 shoot problem-set
 expect "cell 0 blank" "$(cell_x 0)" "$(cell_y 0)" C0C0C0
 expect "cell 1 given blue" "$(cell_x 1)" "$(cell_y 1)" 0000FF
@@ -101,16 +106,16 @@ expect "cell 8 given cyan" "$(cell_x 8)" "$(cell_y 8)" 00FFFF
 expect "cell 12 given yellow" "$(cell_x 12)" "$(cell_y 12)" FFFF00
 expect "cell 24 given red" "$(cell_x 24)" "$(cell_y 24)" FF0000
 
-click 2587 4867 # swatch 4: cyan
+click $PICTURE2_4_CENTRE # swatch 4: cyan
 shoot cyan-chosen
-expect "selected swatch shows cyan" 3667 4867 00FFFF
+expect "selected swatch shows cyan" $PICTURE2_9_CENTRE 00FFFF
 
 click "$(cell_x 0)" "$(cell_y 0)" # right: cell 0 is cyan
 shoot right-placement
 expect "cell 0 filled cyan" "$(cell_x 0)" "$(cell_y 0)" 00FFFF
 
 # Text2, the miss count; blank cells look the same before a click is handled as after.
-miss_box=(5760 1560 375 375)
+miss_box=($TEXT2_PLACE)
 no_miss=$(pixels_of "${miss_box[@]}")
 click "$(cell_x 2)" "$(cell_y 2)" # wrong: cell 2 is red
 shoot miss
@@ -118,18 +123,18 @@ expect_pixels "the miss count goes up" changed "${miss_box[@]}" "$no_miss"
 expect "cell 2 stays blank after a miss" "$(cell_x 2)" "$(cell_y 2)" C0C0C0
 one_miss=$(pixels_of "${miss_box[@]}")
 
-click 7027 1627 # Command2: show the answers
+click $COMMAND2_CENTRE # Command2: show the answers
 shoot answers-shown
 expect "answer square 2 shows red" "$(cell_x 2)" "$(cell_y 2)" FF0000
 expect "answer square 3 shows yellow" "$(cell_x 3)" "$(cell_y 3)" FFFF00
 expect "cell 2's rim stays blank" "$(rim_x 2)" "$(cell_y 2)" C0C0C0
 
 # With cell 3's own colour chosen, a click that reached the cell would fill it.
-click 1627 4867 # swatch 2: yellow
+click $PICTURE2_2_CENTRE # swatch 2: yellow
 shoot yellow-chosen
-expect "selected swatch shows yellow" 3667 4867 FFFF00
+expect "selected swatch shows yellow" $PICTURE2_9_CENTRE FFFF00
 click "$(cell_x 3)" "$(cell_y 3)" # on a shown square: nothing
-click 7027 1627                   # hide them again; once they are gone, that click was handled
+click $COMMAND2_CENTRE             # hide them again; once they are gone, that click was handled
 shoot answers-hidden
 expect "answer square 2 hidden" "$(cell_x 2)" "$(cell_y 2)" C0C0C0
 expect "cell 3 still blank" "$(cell_x 3)" "$(cell_y 3)" C0C0C0
