@@ -5,6 +5,8 @@
 set -euo pipefail
 program="$1"
 out="$2"
+# The controls' places and middles in twips, from the layout tables.
+source "$3"
 mkdir -p "$out"
 rm -f "$out"/*.png "$out/device"
 
@@ -51,12 +53,14 @@ colour_is() { [[ "$(colour_at "$1" "$2")" == "$3" ]]; }
 # A thread of the game waits in the kernel for the FIFO's reader.
 device_hangs() { grep -qx wait_for_partner /proc/"$game"/task/*/wchan; }
 # On the rim of cell 0, and of cell 1, whose given colour problem 1 shows in blue.
-cell_0_rim=(540 667)
-cell_1_rim=(1260 667)
+rim() { local place="PICTURE1_$1_PLACE" centre="PICTURE1_$1_CENTRE"; echo "$((${!place%% *} + 60)) ${!centre#* }"; }
+cell_0_rim=($(rim 0))
+cell_1_rim=($(rim 1))
+read -r command1_left command1_top _ <<<"$COMMAND1_PLACE"
 
 click "${cell_0_rim[@]}" # a miss on the board before any problem: the first beep
 check "the first beep hangs in the sound device" eventually device_hangs
-click 6540 660 # 問題セット
+click $((command1_left + 60)) $((command1_top + 60)) # 問題セット
 check "the window still answers: 問題セット shows problem 1 (cell 1 blue)" \
     eventually colour_is "${cell_1_rim[@]}" 0000FF
 
