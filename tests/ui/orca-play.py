@@ -1,7 +1,10 @@
 #!/usr/bin/python3
-"""Plays the game at the keyboard with Orca running, as a blind player would: Tab to a control,
-press it through its accessible action, and listen. What Orca says is read from its debug file,
-and each change of the game must be spoken within 2 s of the press that made it."""
+"""Plays the game with Orca running, with the keys a blind player uses: Tab and Shift+Tab to move,
+Space on a push button, and Orca's "left click on the current item" (KP_Divide) on a cell or a
+colour. Each key is held about 100 ms, as a person does, and the next one comes only once Orca has
+spoken. What Orca says is read from its debug file, and each change of the game must be spoken
+within 2 s of the key that made it. AT-SPI is only read, to know where the focus is; nothing is
+done through it."""
 import datetime
 import os
 import re
@@ -10,23 +13,74 @@ import sys
 import time
 
 import pyatspi
+from Xlib import X
+from Xlib.display import Display
 
 from atspi_tree import all_nodes, find_application
 
 debug_file, orca_pid = sys.argv[1], int(sys.argv[2])
 SPOKEN_WITHIN = 2.0
-# "09:41:58.675168 - SPEECH OUTPUT: '1行1列：薄緑 push button.'{'established': False}"
-SPEECH = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?(?:\{.*)?$")
-# "... - EVENT MANAGER: object:state-changed:focused for [push button | 問題セット] in
-# [application | polinetta] (1, 0, ...": Orca has been told that the control took the focus.
+# How long a person holds a key down.
+HOLD = 0.1
+# A second click on the same spot sooner than this would be a double-click to the toolkit (400 ms)
+# and a double press of the key to Orca (500 ms); a person who has heard the first one waits longer.
+REPEAT_GAP = 0.6
+# Orca's "left click on the current item" in its desktop layout, and the key as Orca logs it.
+CLICK_KEY, CLICK_KEY_LOGGED = "KP_Divide", "/"
+
+TIMESTAMP = r"^(\d\d):(\d\d):(\d\d\.\d+) - "
+# What Orca logs, each read as (kind, pattern): the time of the line, where it has one, and the
+# event's text.
+PATTERNS = (
+    # "09:41:58.675168 - SPEECH OUTPUT: '1行1列：薄緑 push button.'{'established': False}"
+    ("speech", re.compile(TIMESTAMP + r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?(?:\{.*)?$")),
+    # "... - EVENT MANAGER: object:state-changed:focused for [push button | 問題セット] in
+    # [application | polinetta] (1, 0, ...": Orca has been told that the control took the focus.
+    ("focus", re.compile(TIMESTAMP + r"EVENT MANAGER: object:state-changed:focused "
+                         r"for \[[^|]*\| (.*?)\] in \[application \| polinetta\] \(1, ")),
+    # "... - EVENT SYNTHESIZER: Generating b1c mouse event at 226,115": Orca's click, made by the
+    # registry with the pointer at the focused object's centre.
+    ("click", re.compile(TIMESTAMP + r"EVENT SYNTHESIZER: Generating (b1c mouse event at .*)$")),
+    # "vvvvv PROCESS ATSPI_KEY_PRESSED_EVENT: 'Tab' (23) vvvvv": a key as Orca got it.
+    ("key down", re.compile(r"^v+ PROCESS ATSPI_KEY_PRESSED_EVENT: '(.*?)' \(\d+\) v+$")),
+    ("key up", re.compile(r"^v+ PROCESS ATSPI_KEY_RELEASED_EVENT: '(.*?)' \(\d+\) v+$")),
+    # "^^^^^ CONSUME ATSPI_KEY_PRESSED_EVENT: '/' (106) ^^^^^": Orca has run the command of a key
+    # it took.
+    ("command done", re.compile(r"^\^+ CONSUME ATSPI_KEY_PRESSED_EVENT: '(.*?)' \(\d+\) \^+$")),
+)
 # Orca's event queue, as it logs it: what it has queued, taken and dropped.
 QUEUE = re.compile(r" - EVENT MANAGER: (Queueing|Dequeued|Pruning) ")
-FOCUS = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - EVENT MANAGER: object:state-changed:focused "
-                   r"for \[[^|]*\| (.*?)\] in \[application \| polinetta\] \(1, ")
+
+
+class Tally:
+    """The figures the run ends with, printed also when it fails."""
+
+    def __init__(self):
+        self.latencies = []
+        self.keys = 0
+        self.clicks_made = 0
+        self.clicks_heard = 0
+        self.longest_hold = 0.0
+
+    def summary(self):
+        text = (f"{self.keys} keys, the longest held {self.longest_hold * 1000:.0f} ms; "
+                f"{self.clicks_heard} of {self.clicks_made} clicks took effect")
+        if self.latencies:
+            ordered = sorted(self.latencies)
+            text += (f"; slowest announcement {ordered[-1]:.3f} s after its key, median "
+                     f"{ordered[len(ordered) // 2]:.3f} s over {len(ordered)}")
+        return text
+
+
+tally = Tally()
+listener = None
 
 
 def fail(message):
     print(f"FAIL {message}")
+    if listener is not None:
+        print("     Orca last said: " + " | ".join(listener.last_spoken(8)))
+    print(f"     {tally.summary()}")
     sys.exit(1)
 
 
@@ -34,12 +88,16 @@ def seconds_of_day(moment):
     return moment.hour * 3600 + moment.minute * 60 + moment.second + moment.microsecond / 1e6
 
 
+def now():
+    return seconds_of_day(datetime.datetime.now())
+
+
 class Listener:
-    """What Orca has spoken and which controls it saw take the focus, with the time of each."""
+    """What Orca has logged, in order: each event is (kind, seconds of the day or None, text)."""
 
     def __init__(self, path):
         self.file = open(path, encoding="utf-8", errors="replace")
-        self.events = []  # (kind, seconds of the day, text); kind is "speech" or "focus"
+        self.events = []
         self.partial = ""
         self.queued = 0
 
@@ -52,11 +110,14 @@ class Listener:
             queue = QUEUE.search(line)
             if queue:
                 self.queued += 1 if queue.group(1) == "Queueing" else -1
-            for kind, pattern in (("speech", SPEECH), ("focus", FOCUS)):
+            for kind, pattern in PATTERNS:
                 match = pattern.match(line)
                 if match:
-                    hours, minutes, seconds, text = match.groups()
-                    moment = int(hours) * 3600 + int(minutes) * 60 + float(seconds)
+                    *clock, text = match.groups()
+                    moment = None
+                    if clock:
+                        hours, minutes, seconds = clock
+                        moment = int(hours) * 3600 + int(minutes) * 60 + float(seconds)
                     self.events.append((kind, moment, text))
 
     def mark(self):
@@ -65,23 +126,29 @@ class Listener:
 
     def since(self, mark, kind):
         self.read()
-        return [(moment, text) for k, moment, text in self.events[mark:] if k == kind]
+        return [(index, moment, text) for index, (k, moment, text) in
+                enumerate(self.events[mark:], start=mark) if k == kind]
+
+    def last_spoken(self, count):
+        self.read()
+        spoken = [text for kind, _, text in self.events if kind == "speech"]
+        return spoken[-count:] or ["nothing"]
 
     def wait(self, mark, kind, condition, seconds, what):
-        """The first event of kind after mark whose text satisfies condition."""
+        """The first event of kind after mark whose text satisfies condition, as (index, moment,
+        text)."""
         deadline = time.monotonic() + seconds
         while True:
-            for moment, text in self.since(mark, kind):
-                if condition(text):
-                    return moment, text
+            for event in self.since(mark, kind):
+                if condition(event[2]):
+                    return event
             if time.monotonic() > deadline:
-                said = " | ".join(text for _, text in self.since(mark, kind)) or "nothing"
-                fail(f"Orca never {what}; it got: {said}")
-            time.sleep(0.02)
+                fail(f"Orca never {what} within {seconds} s")
+            time.sleep(0.01)
 
     def settle(self, seconds=30):
-        """Waits until Orca has handled every event it was sent. A player who presses on while
-        Orca lags floods its queue, and Orca then drops events, notifications among them."""
+        """Waits until Orca has handled every event it was sent, as a player who waits until Orca
+        has finished speaking does."""
         deadline = time.monotonic() + seconds
         while True:
             self.read()
@@ -89,26 +156,68 @@ class Listener:
                 return
             if time.monotonic() > deadline:
                 fail(f"Orca still has {self.queued} events queued after {seconds} s")
-            time.sleep(0.02)
-
-    def focus_changes(self, mark, count, seconds=20):
-        """The names of the controls that took the focus after mark, once there are count."""
-        deadline = time.monotonic() + seconds
-        while len(self.since(mark, "focus")) < count:
-            if time.monotonic() > deadline:
-                fail(f"Orca saw {len(self.since(mark, 'focus'))} of {count} focus changes")
-            time.sleep(0.02)
-        self.settle()
-        return [text for _, text in self.since(mark, "focus")]
+            time.sleep(0.01)
 
 
 listener = Listener(debug_file)
-latencies = []
 
 
-def keys(name, count=1):
-    if count > 0:
-        subprocess.run(["xdotool", "key", "--delay", "40"] + [name] * count, check=True)
+def xdotool(*arguments):
+    subprocess.run(["xdotool", *arguments], check=True)
+
+
+def keyboard_without_repeat():
+    """The player's keys never repeat: on a loaded machine a key may stay down past the repeat
+    delay, and it must still be one press."""
+    screen = Display()
+    screen.change_keyboard_control(auto_repeat_mode=X.AutoRepeatModeOff)
+    if screen.get_keyboard_control().global_auto_repeat != X.AutoRepeatModeOff:
+        fail("the keyboard's repeat could not be turned off")
+    screen.close()
+
+
+def hold(key, command=None):
+    """Presses key (or keys joined by +) and lets it go about 100 ms later, once Orca has got it;
+    returns the mark before it and the time of the press. For a key that Orca takes for a command
+    the release also waits until Orca has run it: the registry holds the release back until Orca
+    has answered it, and Orca's click waits on the registry, so a release that comes before the
+    click is made stalls both."""
+    listener.settle()
+    mark = listener.mark()
+    presses = len(key.split("+"))
+    pressed_at = now()
+    started = time.monotonic()
+    xdotool("keydown", key)
+    time.sleep(HOLD)
+    listener.wait(mark, "key down", lambda _: len(listener.since(mark, "key down")) >= presses,
+                  10, f"got the press of {key}")
+    if command is not None:
+        listener.wait(mark, "command done", lambda name: name == command, 10,
+                      f"ran its command for {key}")
+    xdotool("keyup", key)
+    tally.keys += 1
+    tally.longest_hold = max(tally.longest_hold, time.monotonic() - started)
+    listener.wait(mark, "key up", lambda _: len(listener.since(mark, "key up")) >= presses, 10,
+                  f"got the release of {key}")
+    got = [name for _, _, name in listener.since(mark, "key down")]
+    if len(got) != presses:
+        fail(f"{key} reached Orca as {len(got)} presses: {got}")
+    return mark, pressed_at
+
+
+def hear(mark, pressed_at, key, expected):
+    """Each expected text must be spoken within 2 s of the key pressed at pressed_at."""
+    said = []
+    moment = pressed_at
+    for text in expected:
+        _, moment, line = listener.wait(mark, "speech", lambda spoken: text in spoken, 10,
+                                        f"said {text!r} after {key}")
+        latency = (moment - pressed_at) % 86400
+        tally.latencies.append(latency)
+        if latency > SPOKEN_WITHIN:
+            fail(f"Orca said {text!r} {latency:.2f} s after {key}")
+        said.append(f"{line} ({latency:.2f} s)")
+    return said, moment
 
 
 application = find_application("polinetta", 30)
@@ -131,6 +240,21 @@ def identity(name):
     return head + colon if colon and (head == "選択色" or re.fullmatch(r"\d行\d列", head)) else name
 
 
+def step(key):
+    """One Tab or Shift+Tab: the name of the control that took the focus, once Orca has spoken
+    it."""
+    mark, _ = hold(key)
+    index, _, name = listener.wait(mark, "focus", lambda _: True, 20,
+                                   f"saw the focus move on {key}")
+    listener.wait(index + 1, "speech", lambda spoken: spoken.startswith(name), 20,
+                  f"spoke {name!r}, which took the focus")
+    listener.settle()
+    moves = [text for _, _, text in listener.since(mark, "focus")]
+    if len(moves) != 1:
+        fail(f"one {key} moved the focus {len(moves)} times: {moves}")
+    return name
+
+
 # The Tab chain, learnt once by going round it.
 chain = []
 position = 0
@@ -140,9 +264,7 @@ def learn_chain(start):
     global position
     chain.append(identity(start))
     while True:
-        mark = listener.mark()
-        keys("Tab")
-        name = listener.focus_changes(mark, 1)[0]
+        name = step("Tab")
         if identity(name) == chain[0]:
             break
         chain.append(identity(name))
@@ -153,50 +275,63 @@ def learn_chain(start):
 
 
 def tab_to(prefix):
-    """Tab (or Shift+Tab, whichever is shorter) to the control named prefix."""
+    """Tabs (or Shift+Tabs, whichever is shorter) to the control named prefix, one key at a time,
+    each stop the one the chain has next."""
     global position
     target = next((index for index, stop in enumerate(chain) if stop.startswith(prefix)), None)
     if target is None:
         fail(f"nothing in the Tab chain is named {prefix!r}")
     forward = (target - position) % len(chain)
-    steps, step_key = (forward, "Tab") if forward <= len(chain) // 2 else (
-        len(chain) - forward, "shift+Tab")
-    # A few keys at a time, so that Orca's queue never floods.
-    seen = [chain[position]]
-    while steps > 0:
-        batch = min(steps, 6)
-        mark = listener.mark()
-        keys(step_key, batch)
-        seen = listener.focus_changes(mark, batch)
-        steps -= batch
-    if not seen[-1].startswith(prefix):
-        fail(f"Tabbing to {prefix!r}, the focus went to {seen}")
-    position = target
+    key, direction = ("Tab", 1) if forward <= len(chain) // 2 else ("shift+Tab", -1)
+    while position != target:
+        following = (position + direction) % len(chain)
+        name = step(key)
+        if identity(name) != chain[following]:
+            fail(f"{key} from {chain[position]!r} went to {name!r}, not {chain[following]!r}")
+        position = following
     if not named(prefix).getState().contains(pyatspi.STATE_FOCUSED):
         fail(f"{prefix!r} has no focus")
 
 
-def press(prefix, *expected):
-    """Presses the control through its action; Orca must say each expected text within 2 s."""
+def focused(prefix):
+    """The focused control, which must be the one named prefix, and where the player is."""
     node = named(prefix)
-    action = node.queryAction()
-    names = [action.getName(index) for index in range(action.nActions)]
-    if "Press" not in names and "press" not in names:
-        fail(f"{prefix!r} has no press action ({names})")
+    if chain and chain[position] != identity(prefix):
+        fail(f"the player is on {chain[position]!r}, not {prefix!r}")
+    if not node.getState().contains(pyatspi.STATE_FOCUSED):
+        fail(f"{prefix!r} has no focus")
+    return node
+
+
+def press(prefix, *expected):
+    """Space on the focused push button; Orca must say each expected text within 2 s."""
+    focused(prefix)
+    mark, pressed_at = hold("space")
+    said, _ = hear(mark, pressed_at, "Space", expected)
     listener.settle()
-    mark = listener.mark()
-    pressed_at = seconds_of_day(datetime.datetime.now())
-    action.doAction(names.index("Press") if "Press" in names else names.index("press"))
-    said = []
-    for text in expected:
-        moment, line = listener.wait(mark, "speech", lambda spoken: text in spoken, 10,
-                                     f"said {text!r}")
-        latency = (moment - pressed_at) % 86400
-        latencies.append(latency)
-        if latency > SPOKEN_WITHIN:
-            fail(f"Orca said {text!r} {latency:.2f} s after the press")
-        said.append(f"{line} ({latency:.2f} s)")
-    print(f"ok   {prefix} -> " + " | ".join(said))
+    print(f"ok   Space on {prefix} -> " + " | ".join(said))
+    return mark
+
+
+last_click = (None, 0.0)  # what was clicked last, and when its outcome was heard
+
+
+def click(prefix, *expected):
+    """Orca's click on the focused cell or colour; Orca must say each expected text within 2 s."""
+    global last_click
+    focused(prefix)
+    clicked, heard_at = last_click
+    if clicked == prefix:
+        time.sleep(max(0.0, heard_at + REPEAT_GAP - now()))
+    tally.clicks_made += 1
+    mark, pressed_at = hold(CLICK_KEY, command=CLICK_KEY_LOGGED)
+    if not listener.since(mark, "click"):
+        fail(f"Orca made no click on {prefix!r}")
+    said, heard_at = hear(mark, pressed_at, CLICK_KEY, expected)
+    tally.clicks_heard += 1
+    last_click = (prefix, heard_at)
+    listener.settle()
+    print(f"ok   {CLICK_KEY} on {prefix} -> " + " | ".join(said))
     return mark
 
 
@@ -204,20 +339,24 @@ def answer_names():
     return {cell: named(f"{cell // 5 + 1}行{cell % 5 + 1}列の答え").name for cell in range(25)}
 
 
+def place(cell):
+    return f"{cell // 5 + 1}行{cell % 5 + 1}列："
+
+
+keyboard_without_repeat()
+
 # 1. The window is a frame, and Orca follows it: the first cell has the focus at start.
 window = application.getChildAtIndex(0)
 if window.getRole() != pyatspi.ROLE_FRAME:
     fail(f"the window is a {window.getRoleName()}, not a frame")
 listener.wait(0, "speech", lambda text: text.startswith("1行1列：薄緑"), 30, "said the first cell")
+listener.settle()
 
 # 2. Problem 1 is set; the miss-limit notice is spoken, and no answer.
-mark = listener.mark()
-keys("Tab")
-if not listener.focus_changes(mark, 1)[0].startswith("問題セット"):
+if not step("Tab").startswith("問題セット"):
     fail("the second stop of the Tab chain is not 問題セット")
 mark = press("問題セット", "お手つきは１０回までです。")
-time.sleep(0.5)
-if any("の答え：" in text for _, text in listener.since(mark, "speech")):
+if any("の答え：" in text for _, _, text in listener.since(mark, "speech")):
     fail("setting a problem spoke an answer")
 hidden = answer_names()
 if any("：" in name for name in hidden.values()):
@@ -233,21 +372,16 @@ press("解答を見る", "解答を非表示")
 if any("：" in name for name in answer_names().values()):
     fail("answers hidden again still give their colour over AT-SPI")
 
-blank = [cell for cell in range(25) if named(f"{cell // 5 + 1}行{cell % 5 + 1}列：").name.endswith("空き")]
+blank = [cell for cell in range(25) if named(place(cell)).name.endswith("空き")]
 colours = ["赤", "青", "黄", "緑", "水色"]
-
-
-def place(cell):
-    return f"{cell // 5 + 1}行{cell % 5 + 1}列："
-
 
 # 4. A miss: the wrong colour on a blank cell.
 first = blank[0]
 wrong = next(colour for colour in colours if colour != solution[first])
 tab_to(f"色：{wrong}")
-press(f"色：{wrong}", f"選択色：{wrong}")
+click(f"色：{wrong}", f"選択色：{wrong}")
 tab_to(place(first))
-press(place(first), "お手つき 1回")
+click(place(first), "お手つき 1回")
 
 # 5. Right placements, colour by colour, to completion.
 remaining = list(blank)
@@ -256,14 +390,15 @@ for colour in colours:
     if not cells:
         continue
     tab_to(f"色：{colour}")
-    press(f"色：{colour}", f"選択色：{colour}")
+    click(f"色：{colour}", f"選択色：{colour}")
     for cell in cells:
         remaining.remove(cell)
         tab_to(place(cell))
         if remaining:
-            press(place(cell), f"{place(cell)}{colour}")
+            click(place(cell), f"{place(cell)}{colour}")
         else:
-            press(place(cell), f"{place(cell)}{colour}", "正解です。時間は")
+            click(place(cell), f"{place(cell)}{colour}", "正解です。時間は")
+print(f"ok   problem 1 solved with {len(blank)} placements")
 
 # 6. Problem 2 and ten misses on a given cell.
 tab_to("問題番号を1つ上げる")
@@ -273,10 +408,9 @@ press("問題セット", "お手つきは１０回までです。")
 given = next(cell for cell in range(25) if not named(place(cell)).name.endswith("空き"))
 tab_to(place(given))
 for count in range(1, 10):
-    press(place(given), f"お手つき {count}回")
-press(place(given), "お手つき 10回。お手つきを１０回したのでやり直しです。")
+    click(place(given), f"お手つき {count}回")
+click(place(given), "お手つき 10回。お手つきを１０回したのでやり直しです。")
 tab_to("問題番号を1つ下げる")
 press("問題番号を1つ下げる", "第1問")
 
-print(f"ok   every change spoken, slowest {max(latencies):.3f} s after its press, "
-      f"median {sorted(latencies)[len(latencies) // 2]:.3f} s over {len(latencies)}")
+print(f"ok   every change spoken: {tally.summary()}")
