@@ -56,7 +56,7 @@ class Tally:
     """The figures the run ends with, printed also when it fails."""
 
     def __init__(self):
-        self.latencies = []
+        self.latencies = []  # (seconds from the key to the announcement, what was said)
         self.keys = 0
         self.clicks_made = 0
         self.clicks_heard = 0
@@ -67,8 +67,9 @@ class Tally:
                 f"{self.clicks_heard} of {self.clicks_made} clicks took effect")
         if self.latencies:
             ordered = sorted(self.latencies)
-            text += (f"; slowest announcement {ordered[-1]:.3f} s after its key, median "
-                     f"{ordered[len(ordered) // 2]:.3f} s over {len(ordered)}")
+            slowest, what = ordered[-1]
+            text += (f"; slowest announcement {slowest:.3f} s ({what}), median "
+                     f"{ordered[len(ordered) // 2][0]:.3f} s over {len(ordered)}")
         return text
 
 
@@ -213,7 +214,7 @@ def hear(mark, pressed_at, key, expected):
         _, moment, line = listener.wait(mark, "speech", lambda spoken: text in spoken, 10,
                                         f"said {text!r} after {key}")
         latency = (moment - pressed_at) % 86400
-        tally.latencies.append(latency)
+        tally.latencies.append((latency, f"{text} after {key}"))
         if latency > SPOKEN_WITHIN:
             fail(f"Orca said {text!r} {latency:.2f} s after {key}")
         said.append(f"{line} ({latency:.2f} s)")
