@@ -41,6 +41,9 @@ PATTERNS = (
     # "... - EVENT SYNTHESIZER: Generating b1c mouse event at 226,115": Orca's click, made by the
     # registry with the pointer at the focused object's centre.
     ("click", re.compile(TIMESTAMP + r"EVENT SYNTHESIZER: Generating (b1c mouse event at .*)$")),
+    # "... - EVENT SYNTHESIZER: Mouse coordinates: 226,115": read before and after each click; the
+    # time from the click to the next one is how long the registry took to make it.
+    ("pointer", re.compile(TIMESTAMP + r"EVENT SYNTHESIZER: Mouse coordinates: (.*)$")),
     # "vvvvv PROCESS ATSPI_KEY_PRESSED_EVENT: 'Tab' (23) vvvvv": a key as Orca got it.
     ("key down", re.compile(r"^v+ PROCESS ATSPI_KEY_PRESSED_EVENT: '(.*?)' \(\d+\) v+$")),
     ("key up", re.compile(r"^v+ PROCESS ATSPI_KEY_RELEASED_EVENT: '(.*?)' \(\d+\) v+$")),
@@ -61,10 +64,12 @@ class Tally:
         self.clicks_made = 0
         self.clicks_heard = 0
         self.longest_hold = 0.0
+        self.slowest_click = 0.0
 
     def summary(self):
         text = (f"{self.keys} keys, the longest held {self.longest_hold * 1000:.0f} ms; "
-                f"{self.clicks_heard} of {self.clicks_made} clicks took effect")
+                f"{self.clicks_heard} of {self.clicks_made} clicks took effect, the slowest made "
+                f"in {self.slowest_click * 1000:.0f} ms")
         if self.latencies:
             ordered = sorted(self.latencies)
             slowest, what = ordered[-1]
@@ -326,8 +331,12 @@ def click(prefix, *expected):
         time.sleep(max(0.0, heard_at + REPEAT_GAP - now()))
     tally.clicks_made += 1
     mark, pressed_at = hold(CLICK_KEY, command=CLICK_KEY_LOGGED)
-    if not listener.since(mark, "click"):
+    clicks = listener.since(mark, "click")
+    if not clicks:
         fail(f"Orca made no click on {prefix!r}")
+    index, clicked_at, _ = clicks[0]
+    _, made_at, _ = listener.wait(index, "pointer", lambda _: True, 10, "read the pointer again")
+    tally.slowest_click = max(tally.slowest_click, made_at - clicked_at)
     said, heard_at = hear(mark, pressed_at, CLICK_KEY, expected)
     tally.clicks_heard += 1
     last_click = (prefix, heard_at)
