@@ -26,4 +26,5 @@ done
 for file in README.md data/polinetta.6; do
     expect "$file" "Choose a problem, 1 to $PROBLEM_COUNT,"
 done
+expect README.md "past $PROBLEM_COUNT up to 100, but only 1 to $PROBLEM_COUNT name problems"
 ((failures == 0)) || { echo "$failures document(s) to update"; exit 1; }
