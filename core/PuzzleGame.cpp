@@ -72,7 +72,7 @@ bool PuzzleGame::ProblemTextEquals(int number) const {
 void PuzzleGame::SetProblem() {
     fields_.MissCount = 0;
     ShowMissCount();
-    surface_.WriteMessage(texts::MissLimitNotice);
+    surface_.WriteMessage(texts::MissLimitNotice());
     fields_.ElapsedSeconds = 0;
     surface_.WriteTimerInterval(RunningInterval);
     BuildElapsedText();
@@ -142,7 +142,7 @@ void PuzzleGame::JudgeCell(std::int16_t Index) {
             ShowMissCount();
         }
         if (fields_.MissCount >= MissLimit) {
-            surface_.WriteMessage(texts::MissLimitReachedMessage);
+            surface_.WriteMessage(texts::MissLimitReachedMessage());
             surface_.WriteTimerInterval(StoppedInterval);
             surface_.WriteText(TextBox::Text3, fields_.ElapsedText);
         }

@@ -1,5 +1,4 @@
-// The messages that state the miss limit say the limit the game plays by.
-#include "GameRules.h"
+// The messages that state the miss limit, as the window shows them.
 #include "GameTexts.h"
 
 #include <gtest/gtest.h>
@@ -8,21 +7,19 @@
 namespace polinetta {
 namespace {
 
-// The limit as the messages write it: full-width digits, U+FF10 + d being EF BC 90+d in UTF-8.
-std::string FullWidthMissLimit() {
-    std::string written;
-    for (char digit : std::to_string(MissLimit)) {
-        written += "\xEF\xBC";
-        written += static_cast<char>(0x90 + (digit - '0'));
+TEST(GameTexts, FullWidthDigitsWriteEachDigitAsItsWideForm) {
+    const struct {
+        int number;
+        std::string written;
+    } cases[] = {{0, "０"}, {7, "７"}, {10, "１０"}, {1234567890, "１２３４５６７８９０"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(texts::FullWidthDigits(c.number), c.written) << c.number;
     }
-    return written;
 }
 
-TEST(GameTexts, StateTheMissLimitInFullWidthDigits) {
-    const std::string limit = FullWidthMissLimit();
-    EXPECT_EQ(limit, "１０");
-    EXPECT_EQ(texts::MissLimitNotice, "お手つきは" + limit + "回までです。");
-    EXPECT_EQ(texts::MissLimitReachedMessage, "お手つきを" + limit + "回したのでやり直しです。");
+TEST(GameTexts, TheMissLimitMessagesStateTheLimitOfTen) {
+    EXPECT_EQ(texts::MissLimitNotice(), "お手つきは１０回までです。");
+    EXPECT_EQ(texts::MissLimitReachedMessage(), "お手つきを１０回したのでやり直しです。");
 }
 
 } // namespace
