@@ -2,6 +2,7 @@
 // repaint, a problem set, a clock tick, and the stepper and problem set with a full number box.
 #include "Appearance.h"
 #include "Beeper.h"
+#include "GameRules.h"
 #include "GameSession.h"
 
 #include <QApplication>
@@ -49,7 +50,8 @@ void CellClick(benchmark::State& state) {
     QWidget* cell = window.form().Control("Picture1", 0);
     int clicks = 0;
     for (auto _ : state) {
-        if (++clicks % 9 == 0) { // stay below the tenth miss, which would end the judging
+        if (++clicks % (polinetta::MissLimit - 1) ==
+            0) { // stay below the miss that ends the judging
             state.PauseTiming();
             window.session.Game().SetProblem();
             QCoreApplication::processEvents();
