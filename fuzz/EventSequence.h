@@ -162,6 +162,7 @@ inline std::vector<Event> DecodeEvents(const std::uint8_t* data, std::size_t siz
                      ++k, units += pieceUnits) {
                     text += piece;
                 }
+                text += ValidUtf8(reader.Take(static_cast<std::size_t>(reader.Next())));
             }
             event = {EventKind::Type, box, std::move(text)};
         }
@@ -171,7 +172,7 @@ inline std::vector<Event> DecodeEvents(const std::uint8_t* data, std::size_t siz
 }
 
 // The bytes that decode into these events. A text of more than 255 bytes must be one character
-// repeated.
+// repeated and then at most 255 bytes of anything.
 inline std::vector<std::uint8_t> EncodeEvents(const std::vector<Event>& events) {
     std::vector<std::uint8_t> bytes;
     const auto swatchCode = [](int first, int element) {
@@ -215,7 +216,8 @@ inline std::vector<std::uint8_t> EncodeEvents(const std::vector<Event>& events) 
             }
             break;
         case EventKind::Type: {
-            // A text of one piece repeated, or written out in pieces of up to 255 bytes.
+            // A text of up to 255 bytes as it stands, a longer one as its first character
+            // repeated and the rest.
             bytes.push_back(event.text.size() <= 255 ? code::Text : code::RepeatedText);
             bytes.push_back(static_cast<std::uint8_t>(event.index));
             if (event.text.size() <= 255) {
@@ -223,13 +225,20 @@ inline std::vector<std::uint8_t> EncodeEvents(const std::vector<Event>& events) 
                 bytes.insert(bytes.end(), event.text.begin(), event.text.end());
                 break;
             }
-            const std::size_t piece = SequenceLength(static_cast<unsigned char>(event.text[0]));
-            const std::size_t repeats = event.text.size() / piece;
-            bytes.push_back(static_cast<std::uint8_t>(piece));
-            bytes.insert(bytes.end(), event.text.begin(),
-                         event.text.begin() + static_cast<std::ptrdiff_t>(piece));
+            const std::string_view text = event.text;
+            const std::string_view piece =
+                text.substr(0, SequenceLength(static_cast<unsigned char>(text[0])));
+            std::size_t repeats = 0;
+            while (text.substr(repeats * piece.size(), piece.size()) == piece) {
+                ++repeats;
+            }
+            const std::string_view rest = text.substr(repeats * piece.size());
+            bytes.push_back(static_cast<std::uint8_t>(piece.size()));
+            bytes.insert(bytes.end(), piece.begin(), piece.end());
             bytes.push_back(static_cast<std::uint8_t>(repeats >> 8));
             bytes.push_back(static_cast<std::uint8_t>(repeats & 0xFF));
+            bytes.push_back(static_cast<std::uint8_t>(rest.size()));
+            bytes.insert(bytes.end(), rest.begin(), rest.end());
             break;
         }
         }

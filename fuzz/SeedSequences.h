@@ -120,6 +120,17 @@ inline std::vector<NamedSequence> SeedSequences() {
                      {Cell(7), Toggle(), Choose(9), Cell(0), Ticks(1), Press(2), Type(0, "11"),
                       Set(), Cell(12), Toggle(), Type(0, "10.0"), Set(), Toggle()}});
 
+    // What a box keeps: control characters, a byte-order mark, a replacement character, and the
+    // limit reached with a character of two UTF-16 units that no longer fits.
+    seeds.push_back({"texts the boxes keep",
+                     {Type(0, std::string("1\t\n\r\x00\x1B", 6)), Set(), Up(),
+                      Type(0, "\xEF\xBB\xBF"
+                              "2"),
+                      Set(), Up(), Type(1, "\xEF\xBF\xBD"), Type(2, "\xF0\x9F\x98\x80"),
+                      Type(0, Times(4095, "x") + "\xF0\x9F\x98\x80"), Down(),
+                      Type(0, Times(4097, "\xF0\x9F\x98\x80")), Set(), Type(0, Times(4096, "1")),
+                      Up(), Type(1, Times(4200, "8")), Type(2, ""), Cell(3)}});
+
     seeds.push_back(
         {"nine hours on the clock", {Set(), Ticks(32767), Ticks(2), Cell(0), Set(), Ticks(3)}});
     return seeds;

@@ -122,6 +122,16 @@ void Form1::CreateTextBox(const TextBoxDesign& design) {
     box->setGeometry(ToPixels(design.place));
     box->setAlignment(Qt::AlignCenter);
     box->setMaxLength(TextBoxMaxLength);
+    // At the limit Qt cuts a typed or pasted text between the two halves of a character beyond
+    // the Basic Multilingual Plane; the half it kept goes too, as the whole character did not fit.
+    QObject::connect(box, &QLineEdit::textEdited, box, [box] {
+        const QString text = box->text();
+        const qsizetype last = box->cursorPosition() - 1;
+        if (last >= 0 && text.at(last).isHighSurrogate() &&
+            (last + 1 == text.size() || !text.at(last + 1).isLowSurrogate())) {
+            box->backspace();
+        }
+    });
     box->setFont(MakeFont(design.font));
     textBoxes_.at(static_cast<std::size_t>(design.box)) = box;
 }

@@ -5,6 +5,7 @@
 
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -58,6 +59,41 @@ private slots:
         if (box == "Text1" && text.endsWith(QLatin1Char('3'))) {
             QCOMPARE(open.Find<Panel>("Picture1", 4)->BackColor(), 0x00FF0000u); // problem 3
         }
+    }
+
+    // A character of two UTF-16 units that no longer fits is left out whole, never halved.
+    void aCharacterThatDoesNotFitIsLeftOutWhole_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("before"); // characters in front of the emoji
+        QTest::addColumn<int>("kept");
+        QTest::newRow("pasted, one unit left")
+            << "paste" << TextBoxMaxLength - 1 << TextBoxMaxLength - 1;
+        QTest::newRow("committed, one unit left")
+            << "commit" << TextBoxMaxLength - 1 << TextBoxMaxLength - 1;
+        QTest::newRow("committed, two units left")
+            << "commit" << TextBoxMaxLength - 2 << TextBoxMaxLength;
+    }
+
+    void aCharacterThatDoesNotFitIsLeftOutWhole() {
+        QFETCH(QString, how);
+        QFETCH(int, before);
+        QFETCH(int, kept);
+        OpenWindow open;
+        auto* edit = open.Find<QLineEdit>("Text1");
+        const QString text =
+            QString(before, QLatin1Char('x')) + QString::fromUtf8("\xF0\x9F\x98\x80");
+        edit->setFocus();
+        edit->selectAll();
+        if (how == "paste") {
+            QGuiApplication::clipboard()->setText(text);
+            QTest::keySequence(edit, QKeySequence::Paste);
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(text);
+            QApplication::sendEvent(edit, &commit);
+        }
+        QCOMPARE(edit->text(), text.left(kept));
+        QCOMPARE(open.session.Game().Fields().MissCount, 0); // nothing of the game ran
     }
 };
 

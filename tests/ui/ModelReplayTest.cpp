@@ -10,6 +10,7 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStringDecoder>
 
 namespace polinetta::ui::testing {
 namespace {
@@ -42,6 +43,12 @@ std::vector<Game> GamesToReplay() {
                                        static_cast<std::size_t>(bytes.size()))});
     }
     return games;
+}
+
+// The typed text as it stands: QString::fromUtf8 would drop a byte-order mark at its start.
+QString Typed(const std::string& text) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return decoder(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 bool IsPrintableAscii(const std::string& text) {
@@ -144,10 +151,10 @@ private:
         if (text.empty()) {
             QTest::keyClick(&box, Qt::Key_Delete);
         } else if (IsPrintableAscii(text) && text.size() <= 64) {
-            QTest::keyClicks(&box, QString::fromStdString(text));
+            QTest::keyClicks(&box, Typed(text));
         } else {
             QInputMethodEvent commit;
-            commit.setCommitString(QString::fromStdString(text));
+            commit.setCommitString(Typed(text));
             QApplication::sendEvent(&box, &commit);
         }
     }
