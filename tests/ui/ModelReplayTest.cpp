@@ -98,8 +98,14 @@ public:
                                : event.kind == EventKind::ToggleAnswer ? 2
                                : event.kind == EventKind::StepUp       ? 3
                                                                        : 4;
-            QTest::mouseClick(window, Qt::LeftButton, {},
-                              open_.CentreOf(&open_.form().Button(button)));
+            // Every third press at the keyboard, on the focused button.
+            QPushButton& pushed = open_.form().Button(button);
+            if (delivered_ % 3 == 0) {
+                pushed.setFocus();
+                QTest::keyClick(&pushed, Qt::Key_Space);
+            } else {
+                QTest::mouseClick(window, Qt::LeftButton, {}, open_.CentreOf(&pushed));
+            }
             return;
         }
         case EventKind::Ticks:
