@@ -113,6 +113,9 @@ struct Tally {
     }
 
     ~Tally() {
+        if (inputs == 0) {
+            return; // the parent of a fork run, which runs no input itself
+        }
         Write();
         std::fprintf(stderr, "game rules: %llu events in %llu inputs\n",
                      static_cast<unsigned long long>(events),

@@ -120,7 +120,8 @@ inline std::string ClockText(std::int16_t seconds) {
 }
 
 // The stepper's text of a number: 15 significant digits written out in full below 1e15; where
-// those digits round up to 1e15, the shortest full text that reads back; above, "%.15g".
+// those digits round up to 1e15, the shortest full text that reads back; above, "%.15g", except
+// that a text which rounded past the largest double, and so reads as no number, stays below it.
 inline std::string SteppedText(double value) {
     if (value == 0) {
         return "0";
@@ -128,6 +129,9 @@ inline std::string SteppedText(double value) {
     char buffer[512];
     if (std::fabs(value) >= 1e15) {
         std::snprintf(buffer, sizeof buffer, "%.15g", value);
+        if (!ReadNumber(buffer)) {
+            return value < 0 ? "-1.79769313486231e+308" : "1.79769313486231e+308";
+        }
         return buffer;
     }
     std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));

@@ -120,6 +120,18 @@ inline std::vector<NamedSequence> SeedSequences() {
                      {Cell(7), Toggle(), Choose(9), Cell(0), Ticks(1), Press(2), Type(0, "11"),
                       Set(), Cell(12), Toggle(), Type(0, "10.0"), Set(), Toggle()}});
 
+    // Numbers at the edges of the reader and of the stepper's text: the largest doubles, sums
+    // below 1e-4, exponents, full-width forms, a value too large and one too small for a double.
+    std::vector<Event> edges;
+    for (const char* number :
+         {"1.7976931348623157e308", "-1.7976931348623157e308", "1.00001", "-1.00001",
+          "-0.99999999999999999", "１ｅ１", "1e-400", "1e309", "-1E-5", "　＋１０．０　", "+1",
+          "999999999999999.94", "-1e15", "1e-5", "0.00012345678901234567", "2.5e1"}) {
+        edges.insert(edges.end(),
+                     {Type(0, number), Up(), Type(0, number), Down(), Type(0, number), Set()});
+    }
+    seeds.push_back({"numbers at the edges", edges});
+
     // What a box keeps: control characters, a byte-order mark, a replacement character, and the
     // limit reached with a character of two UTF-16 units that no longer fits.
     seeds.push_back({"texts the boxes keep",

@@ -73,6 +73,7 @@ fuzz_game_rules() {
     echo "game rules: fuzzing for $seconds s on $workers worker(s) with $(ls "$seeds" | wc -l) seeds, inputs up to $max_len bytes"
     POLINETTA_EVENT_TALLY="$tally" "$build/game_rules_fuzzer" "${fork[@]}" -max_total_time="$seconds" \
         -timeout=10 -rss_limit_mb=2048 -max_len="$max_len" -artifact_prefix="$build/rules-" \
+        -dict="$root/fuzz/game-rules.dict" \
         -print_final_stats=1 "$corpus" "$seeds"
     cat "$tally"/tally-* | awk '{ inputs += $1; events += $2 }
         END { printf "game rules: %d events in %d inputs, over all processes\n", events, inputs }'
