@@ -1,11 +1,11 @@
 // Starts the game: the window opens, and the program ends when it closes.
-#include "Appearance.h"
-#include "BackgroundBeeper.h"
-#include "DisplayCheck.h"
-#include "Fonts.h"
 #include "GameSession.h"
-#include "QtJapaneseTranslation.h"
-#include "WindowIcon.h"
+#include "platform/Appearance.h"
+#include "platform/DisplayCheck.h"
+#include "platform/JapaneseFace.h"
+#include "platform/QtJapaneseTranslation.h"
+#include "platform/WindowIcon.h"
+#include "sound/BackgroundBeeper.h"
 
 #include <QApplication>
 #include <chrono>
@@ -42,7 +42,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("polinetta"));
     QGuiApplication::setDesktopFileName(QStringLiteral(POLINETTA_APP_ID));
     QApplication::setWindowIcon(polinetta::ui::WindowIcon());
-    const auto beeper = polinetta::ui::MakeSystemBeeper();
+    const auto beeper = polinetta::ui::MakeSystemBeeper([] { QApplication::beep(); });
     polinetta::ui::GameSession session(*beeper);
     session.Open();
     const int status = QApplication::exec();

@@ -1,7 +1,7 @@
 // The reference for the game's start-up: a plain Qt window with the same kinds and numbers of
 // widgets, in the same places, colours, captions, fonts and style, and no game behind it.
-#include "QtConversions.h"
-#include "WindowLayout.h"
+#include "window/QtConversions.h"
+#include "window/WindowLayout.h"
 
 #include <QApplication>
 #include <QFrame>

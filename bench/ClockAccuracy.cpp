@@ -1,5 +1,5 @@
 // The play clock against a monotonic clock: how far tick n lies from n seconds after the start.
-#include "PlayClock.h"
+#include "window/PlayClock.h"
 
 #include <QCoreApplication>
 #include <chrono>

@@ -1,9 +1,9 @@
 // The cost of what a player does, through the real window: a cell click with its judgement and
 // repaint, a problem set, a clock tick, and the stepper and problem set with a full number box.
-#include "Appearance.h"
-#include "Beeper.h"
 #include "GameRules.h"
 #include "GameSession.h"
+#include "platform/Appearance.h"
+#include "sound/Beeper.h"
 
 #include <QApplication>
 #include <QLineEdit>

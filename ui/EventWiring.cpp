@@ -1,11 +1,11 @@
 // Each handled event calls exactly one operation; nothing else reaches the game.
 #include "EventWiring.h"
 
-#include "ActionReport.h"
-#include "Announcer.h"
 #include "DesignValues.h"
-#include "Form1.h"
 #include "PuzzleGame.h"
+#include "access/ActionReport.h"
+#include "access/Announcer.h"
+#include "window/Form1.h"
 
 #include <optional>
 #include <utility>

@@ -1,8 +1,8 @@
 // The start-up order: game, window, StartUp, show.
 #include "GameSession.h"
 
-#include "Accessibility.h"
 #include "EventWiring.h"
+#include "access/Accessibility.h"
 
 namespace polinetta::ui {
 

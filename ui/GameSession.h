@@ -1,13 +1,13 @@
 // One run of the game: the logic, the window and the surface that joins them.
 #pragma once
 
-#include "Accessibility.h"
-#include "ActionReport.h"
-#include "Announcer.h"
-#include "Beeper.h"
-#include "Form1.h"
 #include "PuzzleGame.h"
 #include "WidgetControlSurface.h"
+#include "access/Accessibility.h"
+#include "access/ActionReport.h"
+#include "access/Announcer.h"
+#include "sound/Beeper.h"
+#include "window/Form1.h"
 
 namespace polinetta::ui {
 

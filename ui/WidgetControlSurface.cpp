@@ -2,8 +2,8 @@
 #include "WidgetControlSurface.h"
 
 #include "DesignValues.h"
-#include "Form1.h"
-#include "QtConversions.h"
+#include "window/Form1.h"
+#include "window/QtConversions.h"
 
 #include <stdexcept>
 

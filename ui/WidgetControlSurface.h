@@ -1,9 +1,9 @@
 // ControlSurface carried out on the widgets of Form1.
 #pragma once
 
-#include "ActionReport.h"
-#include "Beeper.h"
 #include "ControlSurface.h"
+#include "access/ActionReport.h"
+#include "sound/Beeper.h"
 
 namespace polinetta::ui {
 

@@ -1,8 +1,8 @@
 // The real window played by a script, for memcheck: start, set, play, ten misses, success, close.
-#include "Appearance.h"
-#include "BackgroundBeeper.h"
 #include "GameSession.h"
 #include "ProblemBank.h"
+#include "platform/Appearance.h"
+#include "sound/BackgroundBeeper.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -41,7 +41,7 @@ void Fill(Form1& form, int cells) {
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     polinetta::ui::ApplyClassicAppearance();
-    const auto beeper = polinetta::ui::MakeSystemBeeper();
+    const auto beeper = polinetta::ui::MakeSystemBeeper([] { QApplication::beep(); });
     polinetta::ui::GameSession session(*beeper);
     session.Open();
     Form1& form = session.Window();

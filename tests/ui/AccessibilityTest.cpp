@@ -1,5 +1,5 @@
 // What a screen reader finds: names, roles and press actions, and a problem played through them.
-#include "Accessibility.h"
+#include "access/Accessibility.h"
 
 #include "DesignValues.h"
 #include "ProblemBank.h"

@@ -1,8 +1,8 @@
 // The beep on its own thread: every request is played, one after the other; a sound system that
 // hangs or fails never holds up the window, a hung one queues no more than the bound, a failed
 // one gives way to the fallback for good, and closing stops the worker at once.
-#include "BackgroundBeeper.h"
 #include "WindowFixture.h"
+#include "sound/BackgroundBeeper.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>

@@ -3,9 +3,9 @@
 #include "DesignValues.h"
 #include "GameRules.h"
 #include "NumberText.h"
-#include "Panel.h"
 #include "ProblemBank.h"
 #include "WindowFixture.h"
+#include "window/Panel.h"
 
 #include <QClipboard>
 #include <QInputMethodEvent>

@@ -1,7 +1,7 @@
 // At a device-pixel ratio above 1 the window is its 1x design scaled: places, colours, text.
-#include "CaptionLabel.h"
-#include "Panel.h"
 #include "WindowFixture.h"
+#include "window/CaptionLabel.h"
+#include "window/Panel.h"
 
 #include <QLineEdit>
 #include <QPainter>

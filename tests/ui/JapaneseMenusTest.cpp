@@ -1,6 +1,6 @@
 // Qt's own texts in the window, such as a text box's context menu, are Japanese.
-#include "QtJapaneseTranslation.h"
 #include "WindowFixture.h"
+#include "platform/QtJapaneseTranslation.h"
 
 #include <QAction>
 #include <QLineEdit>

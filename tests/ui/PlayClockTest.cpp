@@ -1,6 +1,6 @@
 // Timer1: stopped at 0, ticking at n > 0, silent once stopped even for a tick already due, and
 // counting the seconds that passed, also those during which no event was taken.
-#include "PlayClock.h"
+#include "window/PlayClock.h"
 
 #include "WindowFixture.h"
 

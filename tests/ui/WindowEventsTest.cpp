@@ -1,6 +1,6 @@
 // Mouse and keyboard on the real window: which operation each event runs, and nothing more.
-#include "Panel.h"
 #include "WindowFixture.h"
+#include "window/Panel.h"
 
 #include <QLineEdit>
 #include <QPushButton>

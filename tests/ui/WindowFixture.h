@@ -1,10 +1,10 @@
 // A real game window for tests: the classic look, a beeper that counts, helpers to find controls.
 #pragma once
 
-#include "Appearance.h"
-#include "Beeper.h"
-#include "Form1.h"
 #include "GameSession.h"
+#include "platform/Appearance.h"
+#include "sound/Beeper.h"
+#include "window/Form1.h"
 
 #include <QApplication>
 #include <QTest>

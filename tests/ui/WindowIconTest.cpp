@@ -1,5 +1,5 @@
 // The window icon: every size a desktop asks for, decoded, and no image plugin loaded for it.
-#include "WindowIcon.h"
+#include "platform/WindowIcon.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The window as built: places, sizes, colours, captions, fonts, stacking and focus order.
-#include "CaptionLabel.h"
-#include "Panel.h"
 #include "WindowFixture.h"
+#include "window/CaptionLabel.h"
+#include "window/Panel.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

@@ -4,7 +4,7 @@
 // window's own is its outer place on the screen); divide by TWIPS_PER_PIXEL for pixels.
 #include "DesignValues.h"
 #include "ProblemBank.h"
-#include "WindowLayout.h"
+#include "window/WindowLayout.h"
 
 #include <cctype>
 #include <cstdio>

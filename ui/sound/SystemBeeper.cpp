@@ -1,13 +1,13 @@
-// The alert sound through libcanberra, loaded on the first beep; QApplication::beep() without it.
-#include "BackgroundBeeper.h"
+// The alert sound through libcanberra, loaded on the first beep; the fallback given without it.
+#include "sound/BackgroundBeeper.h"
 
-#include <QApplication>
 #include <canberra.h>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <dlfcn.h>
 #include <mutex>
+#include <utility>
 
 namespace polinetta::ui {
 namespace {
@@ -148,9 +148,9 @@ private:
 
 } // namespace
 
-std::unique_ptr<BackgroundBeeper> MakeSystemBeeper() {
+std::unique_ptr<BackgroundBeeper> MakeSystemBeeper(std::function<void()> fallback) {
     return std::make_unique<BackgroundBeeper>(std::make_unique<CanberraSound>(),
-                                              [] { QApplication::beep(); });
+                                              std::move(fallback));
 }
 
 } // namespace polinetta::ui

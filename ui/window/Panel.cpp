@@ -1,7 +1,7 @@
 // Painting and mouse handling of the panels: cells, answer squares, swatches, bars, the picture.
-#include "Panel.h"
+#include "window/Panel.h"
 
-#include "QtConversions.h"
+#include "window/QtConversions.h"
 
 #include <QEvent>
 #include <QMouseEvent>

@@ -1,5 +1,5 @@
 // The play clock on a precise one-shot QTimer, set each time for the next tick that falls due.
-#include "PlayClock.h"
+#include "window/PlayClock.h"
 
 #include <algorithm>
 #include <chrono>

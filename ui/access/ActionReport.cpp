@@ -1,8 +1,8 @@
 // The parts of an action's announcement and how they are joined.
-#include "ActionReport.h"
+#include "access/ActionReport.h"
 
-#include "Accessibility.h"
 #include "DesignValues.h"
+#include "access/Accessibility.h"
 
 namespace polinetta::ui {
 

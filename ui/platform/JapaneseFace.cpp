@@ -1,7 +1,6 @@
-// Builds QFonts from the design's font entries.
-#include "Fonts.h"
+// Finds the installed Japanese face, and warms fontconfig up while Qt starts.
+#include "platform/JapaneseFace.h"
 
-#include <QApplication>
 #include <QFontDatabase>
 #include <dlfcn.h>
 
@@ -34,18 +33,6 @@ std::jthread ReadFontConfigurationAhead() {
             init();
         }
     });
-}
-
-QFont MakeFont(const FontDesign& design) {
-    QFont font = QApplication::font();
-    // Fontconfig aliases neither of the first two names, so the list has to be explicit.
-    font.setFamilies(JapaneseFamilies());
-    font.setPixelSize(design.pixelSize);
-    font.setWeight(design.bold ? QFont::Bold : QFont::Normal);
-    font.setItalic(design.italic);
-    font.setUnderline(false);
-    font.setStrikeOut(false);
-    return font;
 }
 
 } // namespace polinetta::ui

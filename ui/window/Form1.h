@@ -3,8 +3,8 @@
 
 #include "BoardGeometry.h"
 #include "ControlSurface.h"
-#include "Panel.h"
-#include "PlayClock.h"
+#include "window/Panel.h"
+#include "window/PlayClock.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,9 +1,6 @@
-// The Japanese face of the design, with the substitutes used where it is missing.
+// The Japanese face of the design, and fontconfig's start ahead of the first font.
 #pragma once
 
-#include "WindowLayout.h"
-
-#include <QFont>
 #include <QStringList>
 #include <thread>
 
@@ -17,8 +14,5 @@ QStringList JapaneseFamilies();
 // first font is asked for; should anything throw before that, the thread is joined on the way out
 // instead of ending the program.
 std::jthread ReadFontConfigurationAhead();
-
-// The Japanese face at the design's size and style, on top of the application's font.
-QFont MakeFont(const FontDesign& design);
 
 } // namespace polinetta::ui

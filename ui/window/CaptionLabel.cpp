@@ -1,5 +1,5 @@
 // Lays out captions with the ideographic space at the width the design's face gives it.
-#include "CaptionLabel.h"
+#include "window/CaptionLabel.h"
 
 #include <QFontInfo>
 #include <QPainter>

@@ -1,13 +1,13 @@
 // Builds the window: the labels, then every other control, each from its design in stacking order.
-#include "Form1.h"
+#include "window/Form1.h"
 
-#include "CaptionLabel.h"
-#include "CommandButton.h"
 #include "DesignValues.h"
-#include "Fonts.h"
-#include "PngResource.h"
-#include "QtConversions.h"
-#include "WindowLayout.h"
+#include "platform/PngResource.h"
+#include "window/CaptionLabel.h"
+#include "window/CommandButton.h"
+#include "window/Fonts.h"
+#include "window/QtConversions.h"
+#include "window/WindowLayout.h"
 
 #include <QEvent>
 #include <QWindow>

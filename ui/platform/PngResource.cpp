@@ -1,5 +1,5 @@
 // The built-in PNG reader with format detection off.
-#include "PngResource.h"
+#include "platform/PngResource.h"
 
 #include <QImageReader>
 

@@ -1,5 +1,5 @@
 // The second press of a double-click on a push button starts no click.
-#include "CommandButton.h"
+#include "window/CommandButton.h"
 
 #include <QMouseEvent>
 

@@ -1,9 +1,10 @@
 // The pinned look: style, colour scheme and default font.
-#include "Appearance.h"
+#include "platform/Appearance.h"
 
-#include "Fonts.h"
+#include "platform/JapaneseFace.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QPalette>
 #include <QStyleFactory>
 

@@ -1,5 +1,5 @@
 // Finds out before and while Qt starts whether there is a display for the window.
-#include "DisplayCheck.h"
+#include "platform/DisplayCheck.h"
 
 #include <QString>
 #include <cstdio>

@@ -1,5 +1,5 @@
 // Loads qtbase_ja.qm into a translator that lives as long as the application.
-#include "QtJapaneseTranslation.h"
+#include "platform/QtJapaneseTranslation.h"
 
 #include <QCoreApplication>
 #include <QTranslator>

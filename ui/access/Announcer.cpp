@@ -1,5 +1,5 @@
 // The announcement widget: a notification of no size, shown anew for each text.
-#include "Announcer.h"
+#include "access/Announcer.h"
 
 namespace polinetta::ui {
 

@@ -1,6 +1,6 @@
 // The beeper's worker: it takes the requests in turn, plays each, and gives up on the first
 // failure.
-#include "BackgroundBeeper.h"
+#include "sound/BackgroundBeeper.h"
 
 #include <QMetaObject>
 #include <utility>

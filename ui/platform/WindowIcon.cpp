@@ -1,7 +1,7 @@
 // Builds the window's icon from the small PNGs in the resource.
-#include "WindowIcon.h"
+#include "platform/WindowIcon.h"
 
-#include "PngResource.h"
+#include "platform/PngResource.h"
 
 #include <QDirIterator>
 

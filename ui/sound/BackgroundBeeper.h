@@ -1,7 +1,7 @@
 // The alert sound played on a thread of its own, so that no event ever waits for the sound system.
 #pragma once
 
-#include "Beeper.h"
+#include "sound/Beeper.h"
 
 #include <QObject>
 #include <chrono>
@@ -76,9 +76,10 @@ private:
     std::jthread worker_;
 };
 
-// The desktop sound theme's "bell" through libcanberra, or the toolkit's beep once no sound can
-// be played. libcanberra is loaded and its context opened on the first beep, so start-up never
-// waits for it.
-std::unique_ptr<BackgroundBeeper> MakeSystemBeeper();
+// The desktop sound theme's "bell" through libcanberra, or the fallback (the toolkit's beep, for
+// the game) once no sound can be played. libcanberra is loaded and its context opened on the
+// first beep, so start-up never waits for it. The fallback comes from outside, so that the sound
+// needs no widgets.
+std::unique_ptr<BackgroundBeeper> MakeSystemBeeper(std::function<void()> fallback);
 
 } // namespace polinetta::ui

@@ -1,15 +1,15 @@
 // Accessible names, roles and the press action of the panels.
-#include "Accessibility.h"
+#include "access/Accessibility.h"
 
-#include "Announcer.h"
 #include "BoardGeometry.h"
 #include "DesignValues.h"
-#include "Form1.h"
 #include "GameRules.h"
 #include "Palette.h"
-#include "Panel.h"
 #include "ProblemBank.h"
-#include "QtConversions.h"
+#include "access/Announcer.h"
+#include "window/Form1.h"
+#include "window/Panel.h"
+#include "window/QtConversions.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
