@@ -6,17 +6,7 @@ program="$1"
 out="$2"
 mkdir -p "$out"
 rm -f "$out"/*.png
-failures=0
-check() { # what, then the test
-    local what="$1"
-    shift
-    if "$@"; then
-        echo "ok   $what"
-    else
-        echo "FAIL $what"
-        failures=$((failures + 1))
-    fi
-}
+source "$(dirname "${BASH_SOURCE[0]}")/check.sh"
 
 status=0
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" >"$out/no-display.out" \

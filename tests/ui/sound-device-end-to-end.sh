@@ -23,17 +23,7 @@ game=$!
 window=$(xdotool search --sync --onlyvisible --name 'ポリネッタ' | awk 'NR == 1')
 sleep 0.5
 
-failures=0
-check() { # what, then a command that succeeds when it holds
-    local what="$1"
-    shift
-    if "$@"; then
-        echo "ok   $what"
-    else
-        echo "FAIL $what"
-        failures=$((failures + 1))
-    fi
-}
+source "$(dirname "${BASH_SOURCE[0]}")/check.sh"
 # Retries for up to 5 s, as a loaded machine may be late.
 eventually() {
     for _ in $(seq 50); do
