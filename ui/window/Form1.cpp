@@ -196,20 +196,22 @@ bool Form1::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-// The design's size includes the frame: the client area is what the frame leaves of it.
+// The design's place and size include the frame: the client area is what the frame leaves of
+// it, placed inside the frame, so that no manager's gravity shifts it. The fit is made once, from
+// the first frame the window manager reports in the normal state. Later frames are not trusted:
+// while the window is maximised or being restored the manager may report the maximised frame,
+// and any geometry the window sets overrides the place and size the manager restores.
 void Form1::FitOuterSize() {
-    if (windowHandle() == nullptr ||
+    if (outerFitted_ || windowHandle() == nullptr ||
         (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))) {
         return;
     }
     const QMargins frame = windowHandle()->frameMargins();
-    if (frame == fittedFrame_) {
+    if (frame.isNull()) {
         return;
     }
-    fittedFrame_ = frame;
-    const QRect outer = ToPixels(Form1Design.outerPlace);
-    resize(outer.width() - frame.left() - frame.right(),
-           outer.height() - frame.top() - frame.bottom());
+    outerFitted_ = true;
+    setGeometry(ToPixels(Form1Design.outerPlace).marginsRemoved(frame));
 }
 
 } // namespace polinetta::ui

@@ -8,7 +8,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QMargins>
 #include <QPushButton>
 #include <QString>
 #include <QWidget>
@@ -65,7 +64,7 @@ private:
     std::array<QPushButton*, 4> buttons_{};
     QLabel* label3_ = nullptr;
     PlayClock timer1_;
-    QMargins fittedFrame_;
+    bool outerFitted_ = false;
 };
 
 } // namespace polinetta::ui

@@ -1,0 +1,139 @@
+#!/usr/bin/env bash
+# The real program under three window managers, openbox, xfwm4 and mutter, each on its own Xvfb
+# and session bus: the outer frame (the client area widened by _NET_FRAME_EXTENTS) is the
+# design's at start, after maximise and restore, and after minimise and restore; maximised, the
+# window fills the screen and its controls stay where they were.
+set -euo pipefail
+program="$1"
+out="$2"
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+window_managers=("openbox" "xfwm4 --compositor=off" "mutter --x11 --replace")
+
+if [[ "${3:-}" != --under ]]; then
+    for tool in openbox xfwm4 mutter wmctrl xdotool xprop xwininfo dbus-run-session Xvfb import; do
+        command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
+    done
+    rm -rf "$out"
+    failed=()
+    for manager in "${window_managers[@]}"; do
+        name="${manager%% *}"
+        echo "--- under $manager"
+        mkdir -p "$out/$name"/{home,runtime,config,data,cache}
+        chmod 700 "$out/$name/runtime"
+        # What each manager keeps (xfconf's settings, mutter's state) stays in the test's folder.
+        status=0
+        HOME="$out/$name/home" XDG_RUNTIME_DIR="$out/$name/runtime" \
+            XDG_CONFIG_HOME="$out/$name/config" XDG_DATA_HOME="$out/$name/data" \
+            XDG_CACHE_HOME="$out/$name/cache" \
+            dbus-run-session -- "$0" "$program" "$out/$name" --under "$manager" \
+            2>"$out/$name/session.log" || status=$?
+        ((status == 0)) || failed+=("$name")
+    done
+    if ((${#failed[@]} > 0)); then
+        echo "failed under: ${failed[*]}"
+        exit 1
+    fi
+    echo "all checks passed under ${#window_managers[@]} window managers"
+    exit 0
+fi
+
+# One window manager, inside its session bus.
+read -r -a manager <<<"$4"
+source "$here/../../tools/xvfb.sh"
+start_xvfb_for_game "$out/xvfb.log"
+"${manager[@]}" >"$out/window-manager.log" 2>&1 &
+manager_pid=$!
+trap 'stop_game_and_xvfb; kill "$manager_pid" 2>/dev/null || true' EXIT
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
+xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' ||
+    { echo "FAIL: ${manager[0]} did not start (see $out/window-manager.log)"; exit 1; }
+
+"$program" >"$out/game.log" 2>&1 &
+game=$!
+window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$game" | awk 'NR == 1')
+screen=$(xwininfo -root | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
+design="545x644 at 114,110"
+
+# Reads the outer frame into frame ("WxH at X,Y"), the client area's place into client_x and
+# client_y, and the window's _NET_WM_STATE into state.
+read_frame() {
+    local info extents left right top bottom width height
+    info=$(xwininfo -id "$window")
+    client_x=$(awk '/Absolute upper-left X/ { print $4 }' <<<"$info")
+    client_y=$(awk '/Absolute upper-left Y/ { print $4 }' <<<"$info")
+    width=$(awk '/  Width:/ { print $2 }' <<<"$info")
+    height=$(awk '/  Height:/ { print $2 }' <<<"$info")
+    extents=$(xprop -id "$window" _NET_FRAME_EXTENTS)
+    if [[ "$extents" == *=* ]]; then
+        read -r left right top bottom <<<"$(sed 's/.*= //; s/,/ /g' <<<"$extents")"
+    else
+        left=0 right=0 top=0 bottom=0
+    fi
+    frame="$((width + left + right))x$((height + top + bottom)) at $((client_x - left)),$((client_y - top))"
+    state=$(xprop -id "$window" _NET_WM_STATE | sed 's/.*= //; s/_NET_WM_STATE_//g')
+}
+
+failures=0
+step=0
+# The manager may answer late on a loaded machine: each check looks again for up to 5 s.
+frame_is() { # outer frame, a state the window is in ("" for none), a state it is not in
+    [[ "$frame" == "$1" && ("$2" == "" || "$state" == *"$2"*) && ("$3" == "" || "$state" != *"$3"*) ]]
+}
+expect() { # what, then as frame_is
+    local attempt
+    for attempt in $(seq 25); do
+        read_frame
+        frame_is "$2" "$3" "$4" && break
+        sleep 0.2
+    done
+    step=$((step + 1))
+    shot="$out/$(printf '%02d' "$step")-${1// /-}.png"
+    import -window root "$shot"
+    if frame_is "$2" "$3" "$4"; then
+        echo "ok   ${manager[0]}, $1: outer $frame ($state)"
+    else
+        echo "FAIL ${manager[0]}, $1: outer $frame ($state), expected $2${3:+ and $3}${4:+, not $4}"
+        failures=$((failures + 1))
+    fi
+}
+# Command1's red face, 436, 44 inside the client area. A compositing manager may show the new
+# frame late, so a wrong colour is looked at again on new screenshots for up to 5 s.
+expect_controls_in_place() {
+    local seen attempt
+    for attempt in $(seq 25); do
+        seen=$(convert "$shot" -format "%[hex:p{$((client_x + 436)),$((client_y + 44))}]" info: |
+            cut -c1-6)
+        [[ "$seen" == FF0000 ]] && break
+        sleep 0.2
+        import -window root "$shot"
+    done
+    if [[ "$seen" == FF0000 ]]; then
+        echo "ok   ${manager[0]}, $1: Command1 in its place"
+    else
+        echo "FAIL ${manager[0]}, $1: saw $seen where Command1's face (FF0000) belongs ($shot)"
+        failures=$((failures + 1))
+    fi
+}
+
+expect "start" "$design" "" "MAXIMIZED"
+expect_controls_in_place "start"
+wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
+expect "maximised" "$screen at 0,0" "MAXIMIZED_VERT" ""
+expect_controls_in_place "maximised"
+wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
+expect "restored" "$design" "" "MAXIMIZED"
+expect_controls_in_place "restored"
+xdotool windowminimize "$window"
+expect "minimised" "$design" "HIDDEN" ""
+xdotool windowactivate "$window"
+expect "restored from minimised" "$design" "" "HIDDEN"
+expect_controls_in_place "restored from minimised"
+
+kill -0 "$game" || { echo "FAIL: the game is no longer running"; exit 1; }
+if ((failures > 0)); then
+    echo "$failures check(s) failed under ${manager[0]}"
+    exit 1
+fi
