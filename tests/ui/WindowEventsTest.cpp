@@ -16,6 +16,22 @@ QString TextOf(OpenWindow& open, const char* box) {
     return open.Find<QLineEdit>(box)->text();
 }
 
+// A press and release at each point in turn, 50 ms apart, as a quick hand makes them: Qt takes
+// the second press for a double-click, whichever control it lands on.
+void PressQuickly(QWindow* window, QPoint first, QPoint second) {
+    for (const QPoint point : {first, second}) {
+        const QPointF global = window->mapToGlobal(QPointF(point));
+        QTest::lastMouseTimestamp += 40;
+        qt_handleMouseEvent(window, point, global, Qt::LeftButton, Qt::LeftButton,
+                            QEvent::MouseButtonPress, {}, QTest::lastMouseTimestamp);
+        QTest::lastMouseTimestamp += 10;
+        qt_handleMouseEvent(window, point, global, Qt::NoButton, Qt::LeftButton,
+                            QEvent::MouseButtonRelease, {}, QTest::lastMouseTimestamp);
+    }
+    QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+    QCoreApplication::processEvents();
+}
+
 class WindowEventsTest : public QObject {
     Q_OBJECT
 
@@ -208,6 +224,48 @@ private slots:
         QTest::keyClick(window, Qt::Key_Space);
         QTest::keyClick(window, Qt::Key_Space);
         QCOMPARE(TextOf(open, "Text1"), QString("4"));
+    }
+
+    // Two quick presses within 5 px, on problem 1 with no colour chosen, in window pixels. On two
+    // controls each press is its own; on one control the pair is one click.
+    void quickPressesOnNeighbours_data() {
+        QTest::addColumn<bool>("answersShown");
+        QTest::addColumn<QPoint>("first");
+        QTest::addColumn<QPoint>("second");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<int>("misses");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<bool>("answersShownAfter");
+        QTest::newRow("up, then down")
+            << false << QPoint(412, 62) << QPoint(412, 66) << "1" << 0 << 0 << false;
+        QTest::newRow("frame bar, then cell 0's rim")
+            << false << QPoint(29, 40) << QPoint(34, 40) << "1" << 1 << 0 << false;
+        QTest::newRow("answer square 7, then its cell's rim")
+            << true << QPoint(139, 90) << QPoint(135, 90) << "1" << 1 << 0 << true;
+        QTest::newRow("Label4, then Command2")
+            << false << QPoint(429, 120) << QPoint(433, 120) << "1" << 0 << 0 << true;
+        QTest::newRow("the window's background, then swatch 1")
+            << false << QPoint(60, 320) << QPoint(64, 320) << "1" << 0 << 1 << false;
+        QTest::newRow("up twice") << false << QPoint(412, 45) << QPoint(412, 49) << "2" << 0 << 0
+                                  << false;
+        QTest::newRow("cell 7's rim twice")
+            << false << QPoint(130, 90) << QPoint(134, 90) << "1" << 1 << 0 << false;
+    }
+
+    void quickPressesOnNeighbours() {
+        QFETCH(bool, answersShown);
+        QFETCH(QPoint, first);
+        QFETCH(QPoint, second);
+        OpenWindow open;
+        QTest::mouseClick(open.window(), Qt::LeftButton, {}, open.CentreOf(open.Find("Command1")));
+        if (answersShown) {
+            open.session.Game().ToggleAnswer();
+        }
+        PressQuickly(open.window(), first, second);
+        QTEST(TextOf(open, "Text1"), "number");
+        QTEST(static_cast<int>(open.session.Game().Fields().MissCount), "misses");
+        QTEST(static_cast<int>(open.session.Game().Fields().SelectedIndex), "selected");
+        QTEST(open.Find("Picture3", 0)->isVisibleTo(&open.form()), "answersShownAfter");
     }
 
     void playAProblemWithTheMouse() {

@@ -65,6 +65,10 @@ Form1::Form1() : timer1_(this) {
         }
     }
     SetTabOrder();
+    installEventFilter(&pressTracker_);
+    for (QWidget* control : findChildren<QWidget*>()) {
+        control->installEventFilter(&pressTracker_);
+    }
     const QRect outer = ToPixels(Form1Design.outerPlace);
     resize(outer.size());
     move(outer.topLeft());

@@ -5,6 +5,7 @@
 #include "ControlSurface.h"
 #include "window/Panel.h"
 #include "window/PlayClock.h"
+#include "window/PressTracker.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -64,6 +65,7 @@ private:
     std::array<QPushButton*, 4> buttons_{};
     QLabel* label3_ = nullptr;
     PlayClock timer1_;
+    PressTracker pressTracker_;
     bool outerFitted_ = false;
 };
 
