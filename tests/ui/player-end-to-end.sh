@@ -167,7 +167,9 @@ quick_pair 139 90 135 90 # answer square 7, then its cell's rim
 shoot quick-square-then-rim
 expect "answer square 7 then its rim fills cell 7 blue" "$(rim_x 7)" "$(cell_y 7)" 0000FF
 quick_pair 470 105 470 109 # 解答を見る twice: one click
+click 2107 4867 # swatch 3: once green shows, the pair before it was handled
 shoot quick-button-twice
+expect "selected swatch shows green" 3667 4867 00C000
 expect "Command2 pressed twice quickly hides the answers once" "$(cell_x 2)" "$(cell_y 2)" C0C0C0
 
 kill -0 "$game" || { echo "FAIL: the game is no longer running"; exit 1; }
