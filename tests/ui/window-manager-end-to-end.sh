@@ -44,7 +44,7 @@ start_xvfb_for_game "$out/xvfb.log"
 "${manager[@]}" >"$out/window-manager.log" 2>&1 &
 manager_pid=$!
 trap 'stop_game_and_xvfb; kill "$manager_pid" 2>/dev/null || true' EXIT
-for _ in $(seq 100); do
+for _ in $(seq 200); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     sleep 0.1
 done
@@ -78,13 +78,13 @@ read_frame() {
 
 failures=0
 step=0
-# The manager may answer late on a loaded machine: each check looks again for up to 5 s.
+# The manager may answer late on a loaded machine: each check looks again for up to 10 s.
 frame_is() { # outer frame, a state the window is in ("" for none), a state it is not in
     [[ "$frame" == "$1" && ("$2" == "" || "$state" == *"$2"*) && ("$3" == "" || "$state" != *"$3"*) ]]
 }
 expect() { # what, then as frame_is
     local attempt
-    for attempt in $(seq 25); do
+    for attempt in $(seq 50); do
         read_frame
         frame_is "$2" "$3" "$4" && break
         sleep 0.2
@@ -99,16 +99,16 @@ expect() { # what, then as frame_is
         failures=$((failures + 1))
     fi
 }
-# Command1's red face, 436, 44 inside the client area. A compositing manager may show the new
-# frame late, so a wrong colour is looked at again on new screenshots for up to 5 s.
+# Command1's red face, 436, 44 inside the client area, read from the window's own pixels: on a
+# loaded machine mutter's compositor may show a newly mapped window black on the screen for
+# many seconds, until the window next repaints, though the window has drawn itself.
 expect_controls_in_place() {
     local seen attempt
     for attempt in $(seq 25); do
-        seen=$(convert "$shot" -format "%[hex:p{$((client_x + 436)),$((client_y + 44))}]" info: |
-            cut -c1-6)
+        import -window "$window" "$out/client.png"
+        seen=$(convert "$out/client.png" -format "%[hex:p{436,44}]" info: | cut -c1-6)
         [[ "$seen" == FF0000 ]] && break
         sleep 0.2
-        import -window root "$shot"
     done
     if [[ "$seen" == FF0000 ]]; then
         echo "ok   ${manager[0]}, $1: Command1 in its place"
