@@ -140,36 +140,36 @@ expect "answer square 2 hidden" "$(cell_x 2)" "$(cell_y 2)" C0C0C0
 expect "cell 3 still blank" "$(cell_x 3)" "$(cell_y 3)" C0C0C0
 expect_pixels "the miss count stays" same "${miss_box[@]}" "$one_miss"
 
-# Two quick presses 50 ms apart within 5 px, in window pixels: Qt takes the second for a
-# double-click. On a neighbouring control it is that control's press; on the same one, no more.
-quick_pair() { # x, y, then x, y
+# Two quick presses 50 ms apart within 5 px: Qt takes the second for a double-click. On a
+# neighbouring control it is that control's press; on the same one, no more.
+quick_pair() { # x, y, then x, y, in twips
     sleep 0.5
-    xdotool mousemove --sync $((X + $1)) $((Y + $2)) mousedown 1 sleep 0.02 mouseup 1 sleep 0.03 \
-        mousemove $((X + $3)) $((Y + $4)) mousedown 1 sleep 0.02 mouseup 1
+    xdotool mousemove --sync $((X + $1 / 15)) $((Y + $2 / 15)) mousedown 1 sleep 0.02 mouseup 1 \
+        sleep 0.03 mousemove $((X + $3 / 15)) $((Y + $4 / 15)) mousedown 1 sleep 0.02 mouseup 1
 }
-quick_pair 412 62 412 66 # ▲, then ▼: back at problem 1
-click 7027 907           # Command1
+quick_pair $(inside COMMAND3 180 330) $(inside COMMAND4 180 30) # ▲, then ▼: back at problem 1
+click $COMMAND1_CENTRE
 shoot quick-up-then-down
 expect "up then down quickly sets problem 1 (cell 1 given blue)" "$(cell_x 1)" "$(cell_y 1)" 0000FF
 expect "up then down quickly sets problem 1 (cell 4 blank)" "$(cell_x 4)" "$(cell_y 4)" C0C0C0
-quick_pair 60 320 64 320 # the window's background, then swatch 1
+quick_pair $(inside PICTURE2_1 -60 120) $(inside PICTURE2_1 0 120) # background, then swatch 1
 shoot quick-background-then-swatch
-expect "background then swatch 1 chooses blue" 3667 4867 0000FF
-click 2587 4867 # swatch 4: cyan, right for cell 0
-quick_pair 29 40 34 40 # the frame bar, then cell 0's rim
+expect "background then swatch 1 chooses blue" $PICTURE2_9_CENTRE 0000FF
+click $PICTURE2_4_CENTRE # swatch 4: cyan, right for cell 0
+quick_pair $(inside PICTURE6_1 75 240) $(inside PICTURE1_0 30 240) # frame bar, then cell 0's rim
 shoot quick-bar-then-cell
 expect "frame bar then cell 0's rim fills cell 0 cyan" "$(cell_x 0)" "$(cell_y 0)" 00FFFF
-quick_pair 429 120 433 120 # Label4, then 解答を見る
+quick_pair $(inside LABEL4 2115 120) $(inside COMMAND2 15 480) # Label4, then 解答を見る
 shoot quick-label-then-button
 expect "Label4 then Command2 shows the answers" "$(cell_x 2)" "$(cell_y 2)" FF0000
-click 1027 4867          # swatch 1: blue, right for cell 7
-quick_pair 139 90 135 90 # answer square 7, then its cell's rim
+click $PICTURE2_1_CENTRE # swatch 1: blue, right for cell 7
+quick_pair $(inside PICTURE1_7 165 270) $(inside PICTURE1_7 105 270) # answer square 7, then the rim
 shoot quick-square-then-rim
 expect "answer square 7 then its rim fills cell 7 blue" "$(rim_x 7)" "$(cell_y 7)" 0000FF
-quick_pair 470 105 470 109 # 解答を見る twice: one click
-click 2107 4867 # swatch 3: once green shows, the pair before it was handled
+quick_pair $(inside COMMAND2 570 255) $(inside COMMAND2 570 315) # 解答を見る twice: one click
+click $PICTURE2_3_CENTRE # swatch 3: once green shows, the pair before it was handled
 shoot quick-button-twice
-expect "selected swatch shows green" 3667 4867 00C000
+expect "selected swatch shows green" $PICTURE2_9_CENTRE 00C000
 expect "Command2 pressed twice quickly hides the answers once" "$(cell_x 2)" "$(cell_y 2)" C0C0C0
 
 kill -0 "$game" || { echo "FAIL: the game is no longer running"; exit 1; }

@@ -6,10 +6,13 @@
 set -euo pipefail
 program="$1"
 out="$2"
+# The controls' places in twips, from the layout tables.
+values="$3"
+source "$values"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 window_managers=("openbox" "xfwm4 --compositor=off" "mutter --x11 --replace")
 
-if [[ "${3:-}" != --under ]]; then
+if [[ "${4:-}" != --under ]]; then
     for tool in openbox xfwm4 mutter wmctrl xdotool xprop xwininfo dbus-run-session Xvfb import; do
         command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
     done
@@ -25,7 +28,7 @@ if [[ "${3:-}" != --under ]]; then
         HOME="$out/$name/home" XDG_RUNTIME_DIR="$out/$name/runtime" \
             XDG_CONFIG_HOME="$out/$name/config" XDG_DATA_HOME="$out/$name/data" \
             XDG_CACHE_HOME="$out/$name/cache" \
-            dbus-run-session -- "$0" "$program" "$out/$name" --under "$manager" \
+            dbus-run-session -- "$0" "$program" "$out/$name" "$values" --under "$manager" \
             2>"$out/$name/session.log" || status=$?
         ((status == 0)) || failed+=("$name")
     done
@@ -38,7 +41,7 @@ if [[ "${3:-}" != --under ]]; then
 fi
 
 # One window manager, inside its session bus.
-read -r -a manager <<<"$4"
+read -r -a manager <<<"$5"
 source "$here/../../tools/xvfb.sh"
 start_xvfb_for_game "$out/xvfb.log"
 "${manager[@]}" >"$out/window-manager.log" 2>&1 &
@@ -55,7 +58,11 @@ xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' ||
 game=$!
 window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$game" | awk 'NR == 1')
 screen=$(xwininfo -root | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
-design="545x644 at 114,110"
+read -r left top width height <<<"$FORM1_PLACE"
+design="$((width / TWIPS_PER_PIXEL))x$((height / TWIPS_PER_PIXEL)) at $((left / TWIPS_PER_PIXEL)),$((top / TWIPS_PER_PIXEL))"
+# A point of Command1's face, 60 twips inside its corner, in the client area's pixels.
+read -r left top _ <<<"$COMMAND1_PLACE"
+face_x=$(((left + 60) / TWIPS_PER_PIXEL)) face_y=$(((top + 60) / TWIPS_PER_PIXEL))
 
 # Reads the outer frame into frame ("WxH at X,Y"), the client area's place into client_x and
 # client_y, and the window's _NET_WM_STATE into state.
@@ -99,21 +106,21 @@ expect() { # what, then as frame_is
         failures=$((failures + 1))
     fi
 }
-# Command1's red face, 436, 44 inside the client area, read from the window's own pixels: on a
-# loaded machine mutter's compositor may show a newly mapped window black on the screen for
-# many seconds, until the window next repaints, though the window has drawn itself.
+# Command1's face, read from the window's own pixels: on a loaded machine mutter's compositor
+# may show a newly mapped window black on the screen for many seconds, until the window next
+# repaints, though the window has drawn itself.
 expect_controls_in_place() {
     local seen attempt
     for attempt in $(seq 25); do
         import -window "$window" "$out/client.png"
-        seen=$(convert "$out/client.png" -format "%[hex:p{436,44}]" info: | cut -c1-6)
-        [[ "$seen" == FF0000 ]] && break
+        seen=$(convert "$out/client.png" -format "%[hex:p{$face_x,$face_y}]" info: | cut -c1-6)
+        [[ "$seen" == "$COMMAND1_BACK" ]] && break
         sleep 0.2
     done
-    if [[ "$seen" == FF0000 ]]; then
+    if [[ "$seen" == "$COMMAND1_BACK" ]]; then
         echo "ok   ${manager[0]}, $1: Command1 in its place"
     else
-        echo "FAIL ${manager[0]}, $1: saw $seen where Command1's face (FF0000) belongs ($shot)"
+        echo "FAIL ${manager[0]}, $1: saw $seen where Command1's face ($COMMAND1_BACK) belongs ($shot)"
         failures=$((failures + 1))
     fi
 }
