@@ -98,6 +98,8 @@ expect() { # what, then as frame_is
     done
     step=$((step + 1))
     shot="$out/$(printf '%02d' "$step")-${1// /-}.png"
+    # For the record only: a compositing manager shows a new or restored window a moment later.
+    sleep 0.5
     import -window root "$shot"
     if frame_is "$2" "$3" "$4"; then
         echo "ok   ${manager[0]}, $1: outer $frame ($state)"
