@@ -3,6 +3,7 @@
 // Places are in twips, left, top, width and height within the window's client area (the
 // window's own is its outer place on the screen); divide by TWIPS_PER_PIXEL for pixels.
 #include "DesignValues.h"
+#include "GameRules.h"
 #include "ProblemBank.h"
 #include "window/WindowLayout.h"
 
@@ -84,6 +85,7 @@ int main(int argc, char* argv[]) {
     writer.Assign("TWIPS_PER_PIXEL", std::to_string(TwipsPerPixel));
     writer.Assign("TEXT_BOX_MAX_LENGTH", std::to_string(TextBoxMaxLength));
     writer.Assign("PROBLEM_COUNT", std::to_string(ProblemCount));
+    writer.Assign("MISS_LIMIT", std::to_string(MissLimit));
     writer.Control("Form1", NoIndex, Form1Design.outerPlace, SchemeDefault);
     for (int cell = 0; cell < CellCount; ++cell) {
         writer.Control("Picture1", cell, CellPlace(cell), Design.cellColours[cell]);
