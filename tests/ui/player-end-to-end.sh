@@ -13,7 +13,10 @@ start_xvfb_for_game "$out/xvfb.log"
 
 "$program" >"$out/game.log" 2>&1 &
 game=$!
-window=$(xdotool search --sync --onlyvisible --name 'ポリネッタ' | awk 'NR == 1')
+# By the game's process: a search by its Japanese title finds nothing in the C locale, where Qt
+# writes the window's WM_NAME as Latin-1.
+window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$game" | awk 'NR == 1')
+[[ -n "$window" ]] || { echo "FAIL the game's window did not appear within 30 s"; exit 1; }
 sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$window")" # sets X, Y, WIDTH, HEIGHT
 echo "window $window at $X,$Y size ${WIDTH}x${HEIGHT}"

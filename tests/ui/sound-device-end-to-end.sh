@@ -20,7 +20,10 @@ pcm.!default { type file; slave.pcm "null"; file "$out/device"; format "raw" }
 EOF
 HOME="$out/home" CANBERRA_DRIVER=alsa "$program" >"$out/game.log" 2>&1 &
 game=$!
-window=$(xdotool search --sync --onlyvisible --name 'ポリネッタ' | awk 'NR == 1')
+# By the game's process: a search by its Japanese title finds nothing in the C locale, where Qt
+# writes the window's WM_NAME as Latin-1.
+window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$game" | awk 'NR == 1')
+[[ -n "$window" ]] || { echo "FAIL the game's window did not appear within 30 s"; exit 1; }
 sleep 0.5
 
 source "$(dirname "${BASH_SOURCE[0]}")/check.sh"
