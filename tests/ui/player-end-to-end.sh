@@ -33,7 +33,7 @@ shoot() {
 }
 # Twips inside the window to a colour on the last screenshot, as RRGGBB.
 colour_at() {
-    local x=$((X + $1 / 15)) y=$((Y + $2 / 15))
+    local x=$((X + $1 / TWIPS_PER_PIXEL)) y=$((Y + $2 / TWIPS_PER_PIXEL))
     convert "$shot" -format "%[hex:p{$x,$y}]" info: | cut -c1-6
 }
 # A loaded machine may repaint late, so a wrong colour is looked at again for up to 5 s.
@@ -54,7 +54,8 @@ expect() { # what, x twips, y twips, RRGGBB
 }
 # The pixels of a rectangle on the last screenshot, as one hash.
 pixels_of() { # x, y, width, height, in twips
-    convert "$shot" -crop "$(($3 / 15))x$(($4 / 15))+$((X + $1 / 15))+$((Y + $2 / 15))" +repage \
+    local t=$TWIPS_PER_PIXEL
+    convert "$shot" -crop "$(($3 / t))x$(($4 / t))+$((X + $1 / t))+$((Y + $2 / t))" +repage \
         -format '%#' info:
 }
 # Waits, as expect does, until a rectangle's pixels differ from (changed) or equal (same) a hash
@@ -75,7 +76,7 @@ expect_pixels() { # what, changed|same, x, y, width, height twips, hash
     fi
 }
 click() { # x twips, y twips
-    xdotool mousemove --sync $((X + $1 / 15)) $((Y + $2 / 15)) click 1
+    xdotool mousemove --sync $((X + $1 / TWIPS_PER_PIXEL)) $((Y + $2 / TWIPS_PER_PIXEL)) click 1
 }
 # The middle of a cell, and of its answer square.
 cell_x() { local centre="PICTURE1_$1_CENTRE"; echo "${!centre% *}"; }
@@ -147,8 +148,9 @@ expect_pixels "the miss count stays" same "${miss_box[@]}" "$one_miss"
 # neighbouring control it is that control's press; on the same one, no more.
 quick_pair() { # x, y, then x, y, in twips
     sleep 0.5
-    xdotool mousemove --sync $((X + $1 / 15)) $((Y + $2 / 15)) mousedown 1 sleep 0.02 mouseup 1 \
-        sleep 0.03 mousemove $((X + $3 / 15)) $((Y + $4 / 15)) mousedown 1 sleep 0.02 mouseup 1
+    local t=$TWIPS_PER_PIXEL
+    xdotool mousemove --sync $((X + $1 / t)) $((Y + $2 / t)) mousedown 1 sleep 0.02 mouseup 1 \
+        sleep 0.03 mousemove $((X + $3 / t)) $((Y + $4 / t)) mousedown 1 sleep 0.02 mouseup 1
 }
 quick_pair $(inside COMMAND3 180 330) $(inside COMMAND4 180 30) # ▲, then ▼: back at problem 1
 click $COMMAND1_CENTRE

@@ -36,11 +36,13 @@ eventually() {
     return 1
 }
 click() { # x, y in the window, twips
-    xdotool mousemove --window "$window" $(($1 / 15)) $(($2 / 15)) sleep 0.05 click 1
+    local t=$TWIPS_PER_PIXEL
+    xdotool mousemove --window "$window" $(($1 / t)) $(($2 / t)) sleep 0.05 click 1
 }
 colour_at() { # x, y in the window, twips; RRGGBB on a fresh screenshot
     import -window "$window" "$out/window.png"
-    convert "$out/window.png" -format "%[hex:p{$(($1 / 15)),$(($2 / 15))}]" info: | cut -c1-6
+    local t=$TWIPS_PER_PIXEL
+    convert "$out/window.png" -format "%[hex:p{$(($1 / t)),$(($2 / t))}]" info: | cut -c1-6
 }
 colour_is() { [[ "$(colour_at "$1" "$2")" == "$3" ]]; }
 # A thread of the game waits in the kernel for the FIFO's reader.
