@@ -23,7 +23,9 @@ std::string VariableName(std::string_view name, int index) {
         variable += static_cast<char>(std::toupper(static_cast<unsigned char>(character)));
     }
     if (index != NoIndex) {
-        variable += "_" + std::to_string(index);
+        // Appended piece by piece: "_" + std::to_string(...) draws GCC 12's false -Wrestrict.
+        variable += '_';
+        variable += std::to_string(index);
     }
     return variable;
 }
