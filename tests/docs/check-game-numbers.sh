@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The documents say in words of their own how many problems are built in and which miss ends the
-# game: the README, the manual page, the metainfo and the package's description. The bank's count
-# (PROBLEM_COUNT) and the rules' MISS_LIMIT are what they must say, so that a change to either
-# cannot leave them behind unseen.
+# game: the README, HACKING.md, the manual page, the metainfo and the package's description. The
+# bank's count (PROBLEM_COUNT) and the rules' MISS_LIMIT are what they must say, so that a change
+# to either cannot leave them behind unseen.
 #   check-game-numbers.sh <design-values.sh>
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
@@ -42,4 +42,7 @@ expect README.md "past $PROBLEM_COUNT up to 100, but only 1 to $PROBLEM_COUNT na
 expect README.md "「お手つきは${wide_limit}回までです。」"
 expect README.md "「お手つき ${MISS_LIMIT}回。お手つきを${wide_limit}回したのでやり直しです。」"
 expect data/polinetta.metainfo.xml.in "${MISS_LIMIT}回でやり直しです"
+expect HACKING.md "the light-green rule text with 「全${PROBLEM_COUNT}問」"
+expect HACKING.md "A count other than ${word} stops at Label6's caption 「全${PROBLEM_COUNT}問」"
+expect HACKING.md "${words[$MISS_LIMIT]} misses on problem 2"
 ((failures == 0)) || { echo "$failures document(s) to update"; exit 1; }
