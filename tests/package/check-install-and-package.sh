@@ -3,8 +3,14 @@
 # twice, from two copies of the source made at two times, and checks that both are the same bytes,
 # that the package is laid out and hardened as Debian expects, and that lintian finds no fault.
 #   check-install-and-package.sh <build folder> <application id> <work folder> "<icon sizes>"
+# Outside a git checkout (a release tarball) there is no commit to copy and date the package from:
+# it says so and exits with 77, which CTest counts as skipped.
 set -euo pipefail
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd -P)"
+if [[ "$(git -C "$root" rev-parse --show-toplevel 2>/dev/null)" != "$root" ]]; then
+    echo "SKIP $root is not a git checkout: the package is built from a commit's files and date"
+    exit 77
+fi
 build="$1"
 app_id="$2"
 work="$3"
@@ -32,6 +38,10 @@ expect_file "share/applications/$app_id.desktop"
 expect_file "share/metainfo/$app_id.metainfo.xml"
 expect_file "share/icons/hicolor/scalable/apps/$app_id.svg"
 expect_file "share/man/man6/polinetta.6.gz"
+# The copyright file and changelog are the Debian package's alone.
+for doc in copyright changelog.gz; do
+    if [[ -e "$prefix/share/doc/polinetta/$doc" ]]; then fail "a plain install carries $doc"; fi
+done
 for size in "${icon_sizes[@]}"; do
     icon="share/icons/hicolor/${size}x${size}/apps/$app_id.png"
     expect_file "$icon"
@@ -42,7 +52,9 @@ done
 desktop-file-validate "$prefix/share/applications/$app_id.desktop"
 grep -q '^Icon='"$app_id"'$' "$prefix/share/applications/$app_id.desktop" || fail "desktop entry icon"
 grep -q '^Categories=Game;LogicGame;$' "$prefix/share/applications/$app_id.desktop" || fail "categories"
-appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml"
+appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$app_id.metainfo.xml" |
+    tee "$work/appstream.txt"
+grep -E '^[EWIP]: ' "$work/appstream.txt" && fail "appstreamcli reports issues"
 grep -q '<project_license>LicenseRef-proprietary</project_license>' \
     "$prefix/share/metainfo/$app_id.metainfo.xml" || fail "metainfo licence"
 

@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Runs tools/play and tools/test against shims that make every Debian package look missing and
 # record what apt-get is asked for, then configures a plain release build without the test and
-# benchmark libraries: playing must ask for nothing that only the tests or benchmarks use.
+# benchmark libraries: playing must ask for nothing that only the tests or benchmarks use. Last, a
+# distribution's configure (BUILD_TESTING alone) must register exactly the tests that the whole
+# suite's build labels buildd, so that a build daemon runs no test it cannot run and misses none.
+#   check-command-requests.sh <work folder> <a build of the whole suite>
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 work="$1"
+suite="$2"
 rm -rf "$work"
 mkdir -p "$work/shims" "$work/copy/build/release/app" "$work/copy/build/test"
 cp -r "$root/tools" "$work/copy/tools"
@@ -62,8 +66,39 @@ else
     fail "a release configure without the test and benchmark libraries failed (see $work/release-configure.log)"
 fi
 
+# The tests of a build, each with its labels, one a line: "<name> <label>,<label>". Left out are
+# the core's tests, discovered when they are built: a configure alone lists a stand-in for them.
+tests_of() {
+    ctest --test-dir "$1" -N --show-only=json-v1 | /usr/bin/python3 -c '
+import json, os, sys
+for test in json.load(sys.stdin)["tests"]:
+    program = os.path.basename((test.get("command") or [""])[0])
+    if program == "polinetta_core_tests" or test["name"] == "polinetta_core_tests_NOT_BUILT":
+        continue
+    labels = [p["value"] for p in test.get("properties", []) if p["name"] == "LABELS"]
+    print(test["name"], ",".join(labels[0] if labels else []))' | sort
+}
+packager="$work/packager"
+if cmake -S "$root" -B "$packager" -DBUILD_TESTING=ON >"$work/packager-configure.log" 2>&1; then
+    tests_of "$packager" >"$work/packager-tests.txt"
+    tests_of "$suite" >"$work/suite-tests.txt"
+    if grep -Ev '[ ,]buildd(,|$)' "$work/packager-tests.txt"; then
+        fail "a distribution's configure registers tests not labelled buildd (above)"
+    fi
+    grep -E '[ ,]buildd(,|$)' "$work/suite-tests.txt" | cut -d' ' -f1 >"$work/suite-buildd.txt"
+    cut -d' ' -f1 "$work/packager-tests.txt" >"$work/packager-names.txt"
+    if ! diff "$work/suite-buildd.txt" "$work/packager-names.txt" >"$work/buildd-difference.txt"; then
+        cat "$work/buildd-difference.txt"
+        fail "the buildd tests of the whole suite (<) and of a distribution's configure (>) differ"
+    fi
+    [[ -s "$work/packager-names.txt" ]] || fail "a distribution's configure registers no test"
+else
+    fail "a configure with BUILD_TESTING alone failed (see $work/packager-configure.log)"
+fi
+
 if ((failures > 0)); then
     echo "$failures check(s) failed"
     exit 1
 fi
-echo "play asks for the play list only, test for every list; the release build is the game alone"
+echo "play asks for the play list only, test for every list; the release build is the game alone;"
+echo "a distribution's configure registers the buildd tests, all of them"
