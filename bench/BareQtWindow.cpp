@@ -61,9 +61,10 @@ void CreateLabel(QWidget& window, const LabelDesign& design) {
 }
 
 // The same order and designs as the game's window build, from the same tables.
-void Create(QWidget& window, ControlKind kind, std::string_view name, int index) {
-    switch (kind) {
+void Create(QWidget& window, const StackedControl& control) {
+    switch (control.kind) {
     case ControlKind::Cell: {
+        const int index = control.index;
         QFrame* cell =
             MakePanel(&window, ToPixelRect(CellPlace(index)), Design.cellColours.at(index));
         MakePanel(cell, ToPixelRect(AnswerSquareInCell).translated(2, 2),
@@ -73,12 +74,12 @@ void Create(QWidget& window, ControlKind kind, std::string_view name, int index)
     case ControlKind::Swatch:
     case ControlKind::Bar:
     case ControlKind::Picture: {
-        const PanelDesign& design = DesignNamed(PanelDesigns, name, index);
+        const PanelDesign& design = *control.panel;
         MakePanel(&window, ToPixelRect(design.place), design.backColor);
         return;
     }
     case ControlKind::TextBox: {
-        const TextBoxDesign& design = DesignNamed(TextBoxDesigns, name);
+        const TextBoxDesign& design = *control.textBox;
         auto* box = new QLineEdit(FromUtf8(design.text), &window);
         box->setAlignment(Qt::AlignCenter);
         box->setFont(Font(design.font));
@@ -86,7 +87,7 @@ void Create(QWidget& window, ControlKind kind, std::string_view name, int index)
         return;
     }
     case ControlKind::Button: {
-        const ButtonDesign& design = DesignNamed(ButtonDesigns, name);
+        const ButtonDesign& design = *control.button;
         auto* button = new QPushButton(FromUtf8(design.caption), &window);
         Colour(*button, design.backColor, QPalette::Button);
         button->setGeometry(ToPixelRect(design.place));
@@ -107,13 +108,11 @@ int main(int argc, char* argv[]) {
 
     QWidget window;
     window.setWindowTitle(FromUtf8(Form1Design.caption));
-    for (std::string_view name : LabelsFromBottom) {
-        CreateLabel(window, DesignNamed(LabelDesigns, name));
+    for (const LabelDesign* design : LabelsBuilt) {
+        CreateLabel(window, *design);
     }
-    for (const StackedRun& run : StackingFromBottom) {
-        for (int index = run.first; index <= run.last; ++index) {
-            Create(window, run.kind, run.name, index);
-        }
+    for (const StackedControl& control : StackedControls) {
+        Create(window, control);
     }
     const QRect outer = ToPixelRect(Form1Design.outerPlace);
     window.setGeometry(outer);

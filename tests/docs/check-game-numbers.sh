@@ -2,7 +2,8 @@
 # The documents say in words of their own how many problems are built in and which miss ends the
 # game: the README, HACKING.md, the manual page, the metainfo and the package's description. The
 # bank's count (PROBLEM_COUNT) and the rules' MISS_LIMIT are what they must say, so that a change
-# to either cannot leave them behind unseen.
+# to either cannot leave them behind unseen; and where they name a button, they name it by the
+# caption the window shows.
 #   check-game-numbers.sh <design-values.sh>
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
@@ -45,4 +46,9 @@ expect data/polinetta.metainfo.xml.in "${MISS_LIMIT}回でやり直しです"
 expect HACKING.md "the light-green rule text with 「全${PROBLEM_COUNT}問」"
 expect HACKING.md "A count other than ${word} stops at Label6's caption 「全${PROBLEM_COUNT}問」"
 expect HACKING.md "${words[$MISS_LIMIT]} misses on problem 2"
+for file in README.md HACKING.md data/polinetta.6; do
+    expect "$file" "$COMMAND1_CAPTION"
+    expect "$file" "$COMMAND2_CAPTION"
+done
+expect data/polinetta.metainfo.xml.in "${COMMAND2_CAPTION}ボタン"
 ((failures == 0)) || { echo "$failures document(s) to update"; exit 1; }

@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QLabel>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <functional>
 
@@ -88,17 +89,25 @@ private slots:
             {"Text1", -1, QAccessible::EditableText, "問題番号"},
             {"Text2", -1, QAccessible::EditableText, "お手つき回数"},
             {"Text3", -1, QAccessible::EditableText, "時間"},
-            {"Command1", -1, QAccessible::Button, "問題セット"},
-            {"Command2", -1, QAccessible::Button, "解答を見る"},
             {"Command3", -1, QAccessible::Button, "問題番号を1つ上げる"},
             {"Command4", -1, QAccessible::Button, "問題番号を1つ下げる"},
-            {"Label4", -1, QAccessible::StaticText, "お手つき回数　　　　回"},
-            {"Label9", -1, QAccessible::StaticText, "ポリネッタ"},
         };
         for (const Case& c : cases) {
             QAccessibleInterface* interface = Accessible(open.Find(c.name, c.index));
             QCOMPARE(interface->role(), c.role);
             QCOMPARE(interface->text(QAccessible::Name), QString::fromUtf8(c.accessibleName));
+        }
+        // A caption in words names its control, so that what is heard is what the screen shows.
+        for (QPushButton* button : open.form().findChildren<QPushButton*>()) {
+            const QString caption = button->text();
+            if (std::any_of(caption.begin(), caption.end(), [](QChar c) { return c.isLetter(); })) {
+                QCOMPARE(Accessible(button)->role(), QAccessible::Button);
+                QCOMPARE(Accessible(button)->text(QAccessible::Name), caption);
+            }
+        }
+        for (QLabel* label : open.form().findChildren<QLabel*>()) {
+            QCOMPARE(Accessible(label)->role(), QAccessible::StaticText);
+            QCOMPARE(Accessible(label)->text(QAccessible::Name), label->text());
         }
         // The descriptions that state the game's numbers.
         QCOMPARE(Accessible(open.Find("Text1"))->text(QAccessible::Description),

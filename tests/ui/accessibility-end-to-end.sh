@@ -17,5 +17,5 @@ dbus-run-session -- bash -c '
     "$1" >"$2/game.log" 2>&1 &
     game=$!
     trap "kill $game 2>/dev/null || true" EXIT
-    /usr/bin/python3 "$3/atspi-play.py"
-' bash "$program" "$out" "$here"
+    /usr/bin/python3 "$3/atspi-play.py" "$4"
+' bash "$program" "$out" "$here" "$3"

@@ -6,6 +6,9 @@ import time
 import pyatspi
 
 from atspi_tree import all_nodes, find_application
+from design_values import design_values
+
+SET_PROBLEM, = design_values(sys.argv[1], "COMMAND1_CAPTION")
 
 
 def by_name(application, name):
@@ -50,7 +53,7 @@ if application is None:
 names = [node.name for node in all_nodes(application)]
 check("the first cell is a named button", by_name(application, "1行1列：薄緑") is not None)
 check("the palette is there", all(f"色：{c}" in names for c in ("赤", "青", "黄", "緑", "水色")))
-check("the set button is there", "問題セット" in names)
+check(f"the set button is there, named {SET_PROBLEM}", SET_PROBLEM in names)
 window = application.getChildAtIndex(0)
 check(f"the window is a frame ({window.getRoleName()})", window.getRole() == pyatspi.ROLE_FRAME)
 notifications = [node for node in all_nodes(application) if node.getRole() == pyatspi.ROLE_NOTIFICATION]
@@ -58,7 +61,7 @@ check("one notification speaks the game's changes", len(notifications) == 1)
 role = by_name(application, "1行1列：薄緑").getRole()
 check(f"a cell has the push-button role ({role})", role == pyatspi.ROLE_PUSH_BUTTON)
 
-press(by_name(application, "問題セット"))
+press(by_name(application, SET_PROBLEM))
 cell = wait_for(application, "1行1列：空き")
 check("problem 1 is on the board", by_name(application, "1行2列：青") is not None)
 press(by_name(application, "色：水色"))

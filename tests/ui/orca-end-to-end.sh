@@ -6,6 +6,7 @@
 set -euo pipefail
 program="$1"
 out="$2"
+design_values="$3" # the buttons' captions, which the player presses by
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
 fail() {
@@ -13,7 +14,7 @@ fail() {
     exit 1
 }
 
-if [[ "${3:-}" != --in-session ]]; then
+if [[ "${4:-}" != --in-session ]]; then
     for tool in orca openbox speech-dispatcher dbus-run-session gdbus Xvfb xdotool; do
         command -v "$tool" >/dev/null || fail "$tool is not installed: Orca cannot run here"
     done
@@ -53,7 +54,7 @@ EOF
     start_xvfb "$out/xvfb.log"
     trap 'kill "$XVFB_PID" 2>/dev/null || true' EXIT
     status=0
-    dbus-run-session -- "$0" "$program" "$out" --in-session || status=$?
+    dbus-run-session -- "$0" "$program" "$out" "$design_values" --in-session || status=$?
     if ((status != 0)); then
         echo "--- the end of Orca's debug file:" >&2
         tail -n 40 "$out/orca-debug.log" >&2 2>/dev/null || true
@@ -100,4 +101,4 @@ wait_for "Orca's start" 60 orca_ready
 
 QT_QPA_PLATFORM=xcb "$program" >"$out/game.log" 2>&1 &
 pids+=($!)
-/usr/bin/python3 "$here/orca-play.py" "$out/orca-debug.log" "$orca_pid"
+/usr/bin/python3 "$here/orca-play.py" "$out/orca-debug.log" "$orca_pid" "$design_values"

@@ -17,8 +17,11 @@ from Xlib import X
 from Xlib.display import Display
 
 from atspi_tree import all_nodes, find_application
+from design_values import design_values
 
 debug_file, orca_pid = sys.argv[1], int(sys.argv[2])
+# The buttons that a screen reader names by their captions.
+SET_PROBLEM, SHOW_ANSWER = design_values(sys.argv[3], "COMMAND1_CAPTION", "COMMAND2_CAPTION")
 SPOKEN_WITHIN = 2.0
 # How long a person holds a key down.
 HOLD = 0.1
@@ -363,9 +366,9 @@ listener.wait(0, "speech", lambda text: text.startswith("1行1列：薄緑"), 30
 listener.settle()
 
 # 2. Problem 1 is set; the miss-limit notice is spoken, and no answer.
-if not step("Tab").startswith("問題セット"):
-    fail("the second stop of the Tab chain is not 問題セット")
-mark = press("問題セット", "お手つきは１０回までです。")
+if not step("Tab").startswith(SET_PROBLEM):
+    fail(f"the second stop of the Tab chain is not {SET_PROBLEM}")
+mark = press(SET_PROBLEM, "お手つきは１０回までです。")
 if any("の答え：" in text for _, _, text in listener.since(mark, "speech")):
     fail("setting a problem spoke an answer")
 hidden = answer_names()
@@ -374,11 +377,11 @@ if any("：" in name for name in hidden.values()):
 print("ok   hidden answers give their place only, e.g. " + hidden[0])
 
 # 3. The answers shown give the solution to play with; hidden again, they give none.
-learn_chain("問題セット")
-tab_to("解答を見る")
-press("解答を見る", "解答を表示")
+learn_chain(SET_PROBLEM)
+tab_to(SHOW_ANSWER)
+press(SHOW_ANSWER, "解答を表示")
 solution = {cell: name.split("：")[1] for cell, name in answer_names().items()}
-press("解答を見る", "解答を非表示")
+press(SHOW_ANSWER, "解答を非表示")
 if any("：" in name for name in answer_names().values()):
     fail("answers hidden again still give their colour over AT-SPI")
 
@@ -413,8 +416,8 @@ print(f"ok   problem 1 solved with {len(blank)} placements")
 # 6. Problem 2 and ten misses on a given cell.
 tab_to("問題番号を1つ上げる")
 press("問題番号を1つ上げる", "第2問")
-tab_to("問題セット")
-press("問題セット", "お手つきは１０回までです。")
+tab_to(SET_PROBLEM)
+press(SET_PROBLEM, "お手つきは１０回までです。")
 given = next(cell for cell in range(25) if not named(place(cell)).name.endswith("空き"))
 tab_to(place(given))
 for count in range(1, 10):

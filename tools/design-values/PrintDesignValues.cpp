@@ -100,6 +100,7 @@ int main(int argc, char* argv[]) {
     }
     for (const ButtonDesign& button : ButtonDesigns) {
         writer.Control(button.name, NoIndex, button.place, button.backColor);
+        writer.Assign(VariableName(button.name, NoIndex) + "_CAPTION", Quoted(button.caption));
     }
     for (const LabelDesign& label : LabelDesigns) {
         writer.Control(label.name, NoIndex, label.place, label.backColor);

@@ -31,12 +31,14 @@ constexpr NamedColour ColourNames[] = {
 
 struct FixedName {
     const char* control;
-    const char* name;
+    const char* name; // empty: the control's caption names it, as Qt does by default
     const char* description;
 };
 
-// Bars are named by family; the picture and the boxes by what they show. Text1's and Text2's
-// descriptions state numbers of the game and are written from them in DescribeControls.
+// A control with a caption is named by it, so that a screen reader says what the screen shows.
+// Bars are named by family; the picture and the boxes by what they show; ▲ and ▼ by what they do,
+// as a screen reader would say the glyphs' names or nothing. Text1's and Text2's descriptions
+// state numbers of the game and are written from them in DescribeControls.
 constexpr FixedName FixedNames[] = {
     {"Picture4", "ポリネッタの絵", "解き終えた盤面の絵"},
     {"Picture5", "盤の枠", ""},
@@ -50,8 +52,8 @@ constexpr FixedName FixedNames[] = {
     {"Text1", "問題番号", ""},
     {"Text2", "お手つき回数", ""},
     {"Text3", "時間", "問題をセットしてからの時間"},
-    {"Command1", "問題セット", "問題番号の問題を盤に並べ、時間を計り始めます"},
-    {"Command2", "解答を見る", "解答の表示と非表示を切り替えます"},
+    {"Command1", "", "問題番号の問題を盤に並べ、時間を計り始めます"},
+    {"Command2", "", "解答の表示と非表示を切り替えます"},
     {"Command3", "問題番号を1つ上げる", ""},
     {"Command4", "問題番号を1つ下げる", ""},
 };
@@ -171,7 +173,9 @@ void DescribeControls(Form1& form) {
         for (const FixedName& fixed : FixedNames) {
             const QString control = QString::fromUtf8(fixed.control);
             if (name == control || name.startsWith(control + QLatin1Char('('))) {
-                widget->setAccessibleName(QString::fromUtf8(fixed.name));
+                if (*fixed.name != '\0') {
+                    widget->setAccessibleName(QString::fromUtf8(fixed.name));
+                }
                 widget->setAccessibleDescription(QString::fromUtf8(fixed.description));
             }
         }

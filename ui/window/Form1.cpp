@@ -53,16 +53,14 @@ Form1::Form1() : timer1_(this) {
     setObjectName("Form1");
     setWindowTitle(FromUtf8(Form1Design.caption));
     setAutoFillBackground(true);
-    for (std::string_view name : LabelsFromBottom) {
-        QLabel& label = CreateLabel(DesignNamed(LabelDesigns, name));
-        if (name == ui::MessageLabel) {
+    for (const LabelDesign* design : LabelsBuilt) {
+        QLabel& label = CreateLabel(*design);
+        if (design->name == ui::MessageLabel) {
             label3_ = &label;
         }
     }
-    for (const StackedRun& run : StackingFromBottom) {
-        for (int index = run.first; index <= run.last; ++index) {
-            CreateStacked(run.kind, run.name, index);
-        }
+    for (const StackedControl& control : StackedControls) {
+        CreateStacked(control);
     }
     SetTabOrder();
     installEventFilter(&pressTracker_);
@@ -74,26 +72,26 @@ Form1::Form1() : timer1_(this) {
     move(outer.topLeft());
 }
 
-void Form1::CreateStacked(ControlKind kind, std::string_view name, int index) {
-    switch (kind) {
+void Form1::CreateStacked(const StackedControl& control) {
+    switch (control.kind) {
     case ControlKind::Cell:
-        CreateCell(index);
+        CreateCell(control.index);
         return;
     case ControlKind::Swatch:
-        swatches_[index] = &CreatePanel(DesignNamed(PanelDesigns, name, index));
+        swatches_[control.index] = &CreatePanel(*control.panel);
         return;
     case ControlKind::Bar:
-        CreatePanel(DesignNamed(PanelDesigns, name, index));
+        CreatePanel(*control.panel);
         return;
     case ControlKind::Picture:
-        CreatePanel(DesignNamed(PanelDesigns, name, index))
+        CreatePanel(*control.panel)
             .SetPicture(ReadPngResource(QStringLiteral(":/images/picture4.png")));
         return;
     case ControlKind::TextBox:
-        CreateTextBox(DesignNamed(TextBoxDesigns, name));
+        CreateTextBox(*control.textBox);
         return;
     case ControlKind::Button:
-        CreateButton(DesignNamed(ButtonDesigns, name));
+        CreateButton(*control.button);
         return;
     }
 }

@@ -22,7 +22,7 @@ struct PanelDesign;
 struct TextBoxDesign;
 struct ButtonDesign;
 struct LabelDesign;
-enum class ControlKind;
+struct StackedControl;
 
 // The objectName of a control: its design name, with the element in brackets for an array.
 QString ControlName(std::string_view name, int index);
@@ -49,7 +49,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    void CreateStacked(ControlKind kind, std::string_view name, int index);
+    void CreateStacked(const StackedControl& control);
     void CreateCell(int index);
     Panel& CreatePanel(const PanelDesign& design);
     void CreateTextBox(const TextBoxDesign& design);

@@ -8,8 +8,6 @@
 #include "ProblemBank.h"
 
 #include <array>
-#include <stdexcept>
-#include <string>
 #include <string_view>
 
 namespace polinetta::ui {
@@ -301,12 +299,12 @@ inline constexpr auto TabOrder = std::to_array<ControlRun>({
 
 // clang-format on
 
-// The design of name(index) in one of the tables above; only panels are arrays. A control that
-// the orders above name and no table designs is a fault of these tables, found by every window
-// test, as a design that no order names is found by the layout test.
+// The design of name(index) in one of the tables above; only panels are arrays. Found when
+// compiled: a control that the orders above name and no table designs stops the build at the
+// throw below. A design that no order names is found by the layout test.
 template <typename Design, std::size_t Rows>
-const Design& DesignNamed(const std::array<Design, Rows>& designs, std::string_view name,
-                          int index = NoIndex) {
+consteval const Design& DesignNamed(const std::array<Design, Rows>& designs, std::string_view name,
+                                    int index = NoIndex) {
     for (const Design& design : designs) {
         int designIndex = NoIndex;
         if constexpr (requires { design.index; }) {
@@ -316,7 +314,64 @@ const Design& DesignNamed(const std::array<Design, Rows>& designs, std::string_v
             return design;
         }
     }
-    throw std::logic_error("a control without a design: " + std::string(name));
+    throw "a control without a design";
 }
+
+// The labels' designs from the lowest to the highest, as the window builds them.
+consteval auto LabelDesignsFromBottom() {
+    std::array<const LabelDesign*, LabelsFromBottom.size()> designs{};
+    for (std::size_t position = 0; position < designs.size(); ++position) {
+        designs[position] = &DesignNamed(LabelDesigns, LabelsFromBottom[position]);
+    }
+    return designs;
+}
+inline constexpr auto LabelsBuilt = LabelDesignsFromBottom();
+
+// One control above the labels as the window builds it, with its design; a cell has none, as
+// CellPlace and the design values place and colour it.
+struct StackedControl {
+    ControlKind kind;
+    int index; // the element, NoIndex for a single control
+    const PanelDesign* panel = nullptr;
+    const TextBoxDesign* textBox = nullptr;
+    const ButtonDesign* button = nullptr;
+};
+
+consteval std::size_t StackedCount() {
+    std::size_t count = 0;
+    for (const StackedRun& run : StackingFromBottom) {
+        count += static_cast<std::size_t>(run.last - run.first + 1);
+    }
+    return count;
+}
+
+consteval auto StackedControlsFromBottom() {
+    std::array<StackedControl, StackedCount()> controls{};
+    std::size_t position = 0;
+    for (const StackedRun& run : StackingFromBottom) {
+        for (int index = run.first; index <= run.last; ++index) {
+            StackedControl control{run.kind, index};
+            switch (run.kind) {
+            case ControlKind::Cell:
+                break;
+            case ControlKind::Swatch:
+            case ControlKind::Bar:
+            case ControlKind::Picture:
+                control.panel = &DesignNamed(PanelDesigns, run.name, index);
+                break;
+            case ControlKind::TextBox:
+                control.textBox = &DesignNamed(TextBoxDesigns, run.name);
+                break;
+            case ControlKind::Button:
+                control.button = &DesignNamed(ButtonDesigns, run.name);
+                break;
+            }
+            controls[position++] = control;
+        }
+    }
+    return controls;
+}
+// The controls above the labels from the lowest to the highest, each with its design.
+inline constexpr auto StackedControls = StackedControlsFromBottom();
 
 } // namespace polinetta::ui
