@@ -2,13 +2,17 @@
 // counting the seconds that passed, also those during which no event was taken.
 #include "window/PlayClock.h"
 
+#include "GameTexts.h"
 #include "WindowFixture.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QSignalSpy>
+#include <QSpontaneKeyEvent>
 #include <QThread>
 #include <random>
+#include <vector>
 
 namespace polinetta::ui::testing {
 namespace {
@@ -25,6 +29,47 @@ struct ReferenceClock {
     PlayClock clock;
     QSignalSpy ticks{&clock, &PlayClock::Tick};
 };
+
+// A left click at a point of the window, made at `stamp` by the window system's clock and queued
+// behind whatever waits, as the window system hands over the input of a stopped process.
+void QueueClick(OpenWindow& open, QPoint at, std::uint32_t stamp) {
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held =
+            type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        auto* event = new QMouseEvent(type, at, at, open.window()->mapToGlobal(at), Qt::LeftButton,
+                                      held, Qt::NoModifier);
+        event->setTimestamp(stamp);
+        QSpontaneKeyEvent::setSpontaneous(event);
+        QCoreApplication::postEvent(open.window(), event);
+    }
+}
+
+// Problem 1 set at time 0 by a click, and every blank cell but the last filled with its answer's
+// colour, which stays chosen for the last.
+int SetProblemOneAndLeaveOneCell(OpenWindow& open, std::uint32_t stampAtZero) {
+    QueueClick(open, open.CentreOf(open.Find("Command1")), stampAtZero);
+    QCoreApplication::processEvents();
+    PuzzleGame& game = open.session.Game();
+    std::vector<int> blank;
+    for (int cell = 0; cell < CellCount; ++cell) {
+        if (open.form().Cell(cell).BackColor() == BlankColor) {
+            blank.push_back(cell);
+        }
+    }
+    for (const int cell : blank) {
+        for (const SwatchDesign& swatch : Design.swatches) {
+            if (open.form().Swatch(swatch.element).BackColor() ==
+                open.form().AnswerSquare(cell).BackColor()) {
+                game.PressSwatch(static_cast<std::int16_t>(swatch.element));
+                game.ClickSwatch(static_cast<std::int16_t>(swatch.element));
+            }
+        }
+        if (cell != blank.back()) {
+            game.JudgeCell(static_cast<std::int16_t>(cell));
+        }
+    }
+    return blank.back();
+}
 
 class PlayClockTest : public QObject {
     Q_OBJECT
@@ -105,6 +150,19 @@ private slots:
         }
     }
 
+    // The offset between the event clock and ours comes from the quickest event; one held up by a
+    // stall is placed at the time it was made, also across a wrap of the event clock.
+    void inputEventsArePlacedByTheirOwnStamps() {
+        InputEventTimes times;
+        QVERIFY(!times.KnowsTheOffset());
+        constexpr std::uint32_t early = 0xFFFF'F000U;      // 4096 ms before the event clock wraps
+        QCOMPARE(times.Made(early, 5'003), 5'003);         // the first bounds the offset
+        QCOMPARE(times.Made(early + 1'000, 6'001), 6'001); // a quicker one, by 2 ms
+        // Held up for ten seconds: placed when made, give or take the drift allowed in them.
+        QCOMPARE(times.Made(early + 1'500, 16'501), 6'501 + 10);
+        QCOMPARE(times.Made(early + 4'500, 16'600), 9'501 + 10); // past the wrap
+    }
+
     // A handler that restarts the clock ends the delivery of the old run's ticks.
     void aRestartDuringACatchUpDropsTheRestOfIt() {
         std::int64_t now = 0;
@@ -134,6 +192,61 @@ private slots:
         const std::int16_t seconds = open.session.Game().Fields().ElapsedSeconds;
         QVERIFY2(seconds >= 2 && seconds <= 3, qPrintable(QString::number(seconds)));
         QCOMPARE(open.Find<QLineEdit>("Text3")->text(), QString(" 0: 0: %1").arg(seconds));
+    }
+
+    // Six seconds into the game the process stops for ten; the click on the last cell, queued
+    // meanwhile, is judged after the ticks due before it was made and before those after it,
+    // though the timer is taken first.
+    void aClickQueuedBeforeAStallIsJudgedAtItsOwnTime() {
+        struct Case {
+            const char* what;
+            std::int64_t madeAt;
+            std::int16_t seconds;
+        };
+        const Case cases[] = {
+            {"made before the stall", 6'600, 6},
+            {"made during the stall", 12'500, 12},
+            {"made as the process runs again", 16'600, 16},
+        };
+        constexpr std::uint32_t stampAtZero = 4'294'960'000U; // the window system's clock wraps
+        for (const Case& c : cases) {
+            std::int64_t now = 0;
+            OpenWindow open;
+            open.form().Timer1().ReadTimeFrom([&now] { return now; });
+            const int lastCell = SetProblemOneAndLeaveOneCell(open, stampAtZero);
+            QCOMPARE(open.session.Game().Fields().MissCount, 0);
+            QCOMPARE(open.form().Timer1().Interval(), 1000);
+            now = 6'500;
+            open.form().Timer1().DeliverDueTicks();
+            QCOMPARE(open.session.Game().Fields().ElapsedSeconds, 6);
+
+            QueueClick(open, open.CentreOf(&open.form().Cell(lastCell)),
+                       stampAtZero + static_cast<std::uint32_t>(c.madeAt));
+            now = 16'600;
+            open.form().Timer1().TimerFired();
+            QCoreApplication::processEvents();
+            const std::string success = std::string(texts::SuccessPrefix) +
+                                        RenderElapsedText(c.seconds) +
+                                        std::string(texts::SuccessSuffix);
+            QVERIFY2(open.form().MessageLabel().text() == QString::fromStdString(success),
+                     qPrintable(QString("%1: %2").arg(c.what, open.form().MessageLabel().text())));
+            QVERIFY(!open.form().Timer1().IsRunning());
+        }
+    }
+
+    // With no input waiting, the ticks of a stall arrive once the wait for it ends.
+    void theTicksOfAStallArriveAfterTheWaitForInput() {
+        std::int64_t now = 0;
+        OpenWindow open;
+        open.form().Timer1().ReadTimeFrom([&now] { return now; });
+        SetProblemOneAndLeaveOneCell(open, 0);
+        now = 10'200;
+        open.form().Timer1().TimerFired();
+        QCOMPARE(open.session.Game().Fields().ElapsedSeconds, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(open.session.Game().Fields().ElapsedSeconds, 10, 2000);
+        QCOMPARE(open.Find<QLineEdit>("Text3")->text(),
+                 QString::fromStdString(RenderElapsedText(10)));
+        QVERIFY(open.form().Timer1().IsRunning());
     }
 
     void theDesignIntervalNeverTicks() {
