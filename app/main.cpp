@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <malloc.h>
 #include <optional>
+#include <string>
 #include <thread>
 
 int main(int argc, char* argv[]) {
@@ -24,15 +25,18 @@ int main(int argc, char* argv[]) {
     // keeps. With the threshold fixed, each is mapped and handed back when freed; left to itself,
     // glibc would raise the threshold at the first such free and keep the rest in its heap.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-    // The game takes no options: Qt sees only the program's name, so that -geometry, -title,
-    // -reverse and the like cannot change the window.
+    // The game takes no options: Qt sees only the program's name and the platforms to try, so
+    // that -geometry, -title, -reverse and the like cannot change the window.
     char fallbackName[] = "polinetta";
-    char* programOnly[] = {argc > 0 ? argv[0] : fallbackName, nullptr};
-    int programOnlyCount = 1;
+    char platformOption[] = "-platform";
+    std::string platforms = polinetta::ui::PreferredPlatforms();
+    char* qtArguments[] = {argc > 0 ? argv[0] : fallbackName,
+                           platforms.empty() ? nullptr : platformOption, platforms.data(), nullptr};
+    int qtArgumentCount = platforms.empty() ? 1 : 3;
     std::jthread fontConfiguration = polinetta::ui::ReadFontConfigurationAhead();
     // Only the platform's start is guarded; later messages go their usual way.
     std::optional<polinetta::ui::PlatformStartGuard> platformStart(std::in_place);
-    QApplication application(programOnlyCount, programOnly);
+    QApplication application(qtArgumentCount, qtArguments);
     platformStart.reset();
     fontConfiguration.join();
     polinetta::ui::InstallQtJapaneseTranslation(application);

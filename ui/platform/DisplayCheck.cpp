@@ -38,6 +38,14 @@ bool DisplayNamed() {
     return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("QT_QPA_PLATFORM");
 }
 
+const char* PreferredPlatforms() {
+    // Where Qt would try Wayland at all, it tries it first.
+    const char* session = std::getenv("XDG_SESSION_TYPE");
+    const bool wayland =
+        IsSet("WAYLAND_DISPLAY") || (session != nullptr && std::strcmp(session, "wayland") == 0);
+    return IsSet("DISPLAY") && wayland && !IsSet("QT_QPA_PLATFORM") ? "xcb;wayland" : "";
+}
+
 PlatformStartGuard::PlatformStartGuard() : previous_(qInstallMessageHandler(DuringPlatformStart)) {
     previousHandler = previous_;
 }

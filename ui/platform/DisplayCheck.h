@@ -8,6 +8,12 @@ namespace polinetta::ui {
 // A display named by DISPLAY, WAYLAND_DISPLAY or a platform chosen in QT_QPA_PLATFORM.
 bool DisplayNamed();
 
+// The platforms for Qt to try in turn (its -platform option) when the user has chosen none: X11
+// first wherever an X display is offered, also beside a Wayland display (XWayland, which on a
+// Wayland desktop gives the window its place and the desktop's own frame), Wayland only where
+// that display does not answer; empty where Qt's own choice is the same.
+const char* PreferredPlatforms();
+
 // The line the game says when it finds no display to open its window on.
 inline constexpr char NoDisplayLine[] = "polinetta: found no display to open its window on\n";
 
