@@ -2,6 +2,7 @@
 #include "WindowFixture.h"
 #include "window/CaptionLabel.h"
 #include "window/Panel.h"
+#include "window/ScreenPlace.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -149,6 +150,37 @@ private slots:
         QCOMPARE(open.form().windowTitle(), QString::fromUtf8("velqorギャラリー　ポリネッタ"));
         // No frame on the offscreen platform: the client area is the whole outer size.
         QCOMPARE(open.form().frameGeometry(), QRect(1710 / 15, 1650 / 15, 8175 / 15, 9660 / 15));
+    }
+
+    // The outer frame, 545 x 644 at 114, 110 by design, on screens whose available areas fit it
+    // or not.
+    void outerFrameOnScreen_data() {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QPoint>("placed");
+        QTest::newRow("1024 x 768") << QRect(0, 0, 1024, 768) << QPoint(114, 110);
+        QTest::newRow("exactly to its right and bottom edges")
+            << QRect(0, 0, 659, 754) << QPoint(114, 110);
+        QTest::newRow("a panel above, a dock at the left, both clear of it")
+            << QRect(114, 110, 910, 658) << QPoint(114, 110);
+        QTest::newRow("one pixel short at the right") << QRect(0, 0, 658, 754) << QPoint(113, 110);
+        QTest::newRow("one pixel short at the bottom") << QRect(0, 0, 659, 753) << QPoint(114, 109);
+        QTest::newRow("640 x 800") << QRect(0, 0, 640, 800) << QPoint(95, 110);
+        QTest::newRow("a dock at the left over the place")
+            << QRect(200, 0, 824, 768) << QPoint(200, 110);
+        QTest::newRow("a panel above over the place")
+            << QRect(0, 120, 1024, 768) << QPoint(114, 120);
+        QTest::newRow("too low: the top at the area's") << QRect(0, 0, 800, 600) << QPoint(114, 0);
+        QTest::newRow("640 x 480: too narrow and too low")
+            << QRect(0, 0, 640, 480) << QPoint(95, 0);
+        QTest::newRow("narrower than the frame: the left edge at the area's")
+            << QRect(10, 20, 300, 200) << QPoint(10, 20);
+        QTest::newRow("a second screen to the right")
+            << QRect(1024, 0, 1280, 1024) << QPoint(1024, 110);
+    }
+    void outerFrameOnScreen() {
+        QFETCH(QRect, available);
+        QFETCH(QPoint, placed);
+        QCOMPARE(PlaceOnScreen(QRect(114, 110, 545, 644), available), placed);
     }
 
     void everyControlAtItsPlace() {

@@ -7,9 +7,11 @@
 #include "window/CommandButton.h"
 #include "window/Fonts.h"
 #include "window/QtConversions.h"
+#include "window/ScreenPlace.h"
 #include "window/WindowLayout.h"
 
 #include <QEvent>
+#include <QScreen>
 #include <QWindow>
 #include <array>
 #include <cstddef>
@@ -67,9 +69,16 @@ Form1::Form1() : timer1_(this) {
     for (QWidget* control : findChildren<QWidget*>()) {
         control->installEventFilter(&pressTracker_);
     }
-    const QRect outer = ToPixels(Form1Design.outerPlace);
+    // Until the window manager states the frame, the client area stands for the outer frame.
+    const QRect outer = OuterPlace();
     resize(outer.size());
     move(outer.topLeft());
+}
+
+QRect Form1::OuterPlace() const {
+    QRect outer = ToPixels(Form1Design.outerPlace);
+    outer.moveTopLeft(PlaceOnScreen(outer, screen()->availableGeometry()));
+    return outer;
 }
 
 void Form1::CreateStacked(const StackedControl& control) {
@@ -200,20 +209,21 @@ bool Form1::event(QEvent* event) {
 
 // The design's place and size include the frame: the client area is what the frame leaves of
 // it, placed inside the frame, so that no manager's gravity shifts it. The fit is made once, from
-// the first frame the window manager reports in the normal state. Later frames are not trusted:
-// while the window is maximised or being restored the manager may report the maximised frame,
-// and any geometry the window sets overrides the place and size the manager restores.
+// the first frame the window manager states in the normal state; where it states none, the
+// window is left as it is. Later frames are not trusted: while the window is maximised or being
+// restored the manager may report the maximised frame, and any geometry the window sets
+// overrides the place and size the manager restores.
 void Form1::FitOuterSize() {
     if (outerFitted_ || windowHandle() == nullptr ||
         (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))) {
         return;
     }
-    const QMargins frame = windowHandle()->frameMargins();
+    const QMargins frame = statedFrame_.Around(*windowHandle());
     if (frame.isNull()) {
         return;
     }
     outerFitted_ = true;
-    setGeometry(ToPixels(Form1Design.outerPlace).marginsRemoved(frame));
+    setGeometry(OuterPlace().marginsRemoved(frame));
 }
 
 } // namespace polinetta::ui

@@ -3,6 +3,7 @@
 
 #include "BoardGeometry.h"
 #include "ControlSurface.h"
+#include "platform/StatedFrame.h"
 #include "window/Panel.h"
 #include "window/PlayClock.h"
 #include "window/PressTracker.h"
@@ -56,6 +57,8 @@ private:
     void CreateButton(const ButtonDesign& design);
     QLabel& CreateLabel(const LabelDesign& design);
     void SetTabOrder();
+    // The design's outer frame, on the window's screen.
+    QRect OuterPlace() const;
     void FitOuterSize();
 
     std::array<Panel*, CellCount> cells_{};
@@ -66,6 +69,7 @@ private:
     QLabel* label3_ = nullptr;
     PlayClock timer1_;
     PressTracker pressTracker_;
+    StatedFrame statedFrame_;
     bool outerFitted_ = false;
 };
 
