@@ -3,6 +3,7 @@
 
 #include "DesignValues.h"
 #include "ProblemBank.h"
+#include "RowCompare.h"
 #include "WindowFixture.h"
 
 #include <QAccessible>
@@ -94,26 +95,30 @@ private slots:
         };
         for (const Case& c : cases) {
             QAccessibleInterface* interface = Accessible(open.Find(c.name, c.index));
-            QCOMPARE(interface->role(), c.role);
-            QCOMPARE(interface->text(QAccessible::Name), QString::fromUtf8(c.accessibleName));
+            const QString row = ControlName(c.name, c.index);
+            COMPARE_ROW(row, interface->role(), c.role);
+            COMPARE_ROW(row, interface->text(QAccessible::Name),
+                        QString::fromUtf8(c.accessibleName));
         }
         // A caption in words names its control, so that what is heard is what the screen shows.
         for (QPushButton* button : open.form().findChildren<QPushButton*>()) {
             const QString caption = button->text();
             if (std::any_of(caption.begin(), caption.end(), [](QChar c) { return c.isLetter(); })) {
-                QCOMPARE(Accessible(button)->role(), QAccessible::Button);
-                QCOMPARE(Accessible(button)->text(QAccessible::Name), caption);
+                COMPARE_ROW(button->objectName(), Accessible(button)->role(), QAccessible::Button);
+                COMPARE_ROW(button->objectName(), Accessible(button)->text(QAccessible::Name),
+                            caption);
             }
         }
         for (QLabel* label : open.form().findChildren<QLabel*>()) {
-            QCOMPARE(Accessible(label)->role(), QAccessible::StaticText);
-            QCOMPARE(Accessible(label)->text(QAccessible::Name), label->text());
+            COMPARE_ROW(label->objectName(), Accessible(label)->role(), QAccessible::StaticText);
+            COMPARE_ROW(label->objectName(), Accessible(label)->text(QAccessible::Name),
+                        label->text());
         }
         // The descriptions that state the game's numbers.
-        QCOMPARE(Accessible(open.Find("Text1"))->text(QAccessible::Description),
-                 QString::fromUtf8("1から10までの問題番号"));
-        QCOMPARE(Accessible(open.Find("Text2"))->text(QAccessible::Description),
-                 QString::fromUtf8("間違えた回数。10回でやり直し"));
+        COMPARE_ROW("Text1", Accessible(open.Find("Text1"))->text(QAccessible::Description),
+                    QString::fromUtf8("1から10までの問題番号"));
+        COMPARE_ROW("Text2", Accessible(open.Find("Text2"))->text(QAccessible::Description),
+                    QString::fromUtf8("間違えた回数。10回でやり直し"));
         // Every control has a name.
         for (QWidget* widget : open.form().findChildren<QWidget*>()) {
             if (widget->objectName().isEmpty() || widget->objectName().startsWith("qt_")) {
@@ -142,27 +147,34 @@ private slots:
     void namesFollowWhatTheLogicWrites() {
         OpenWindow open;
         open.session.Game().SetProblem();
-        QCOMPARE(Accessible(open.Find("Picture1", 0))->text(QAccessible::Name),
-                 QString::fromUtf8("1行1列：空き"));
-        QCOMPARE(Accessible(open.Find("Picture1", 1))->text(QAccessible::Name),
-                 QString::fromUtf8("1行2列：青"));
+        COMPARE_ROW(ControlName("Picture1", 0),
+                    Accessible(open.Find("Picture1", 0))->text(QAccessible::Name),
+                    QString::fromUtf8("1行1列：空き"));
+        COMPARE_ROW(ControlName("Picture1", 1),
+                    Accessible(open.Find("Picture1", 1))->text(QAccessible::Name),
+                    QString::fromUtf8("1行2列：青"));
         // Hidden answers give their place only; shown, their colour.
         for (int cell = 0; cell < 25; ++cell) {
-            QCOMPARE(Accessible(open.Find("Picture3", cell))->text(QAccessible::Name),
-                     QString::fromUtf8("%1行%2列の答え").arg(cell / 5 + 1).arg(cell % 5 + 1));
+            COMPARE_ROW(ControlName("Picture3", cell),
+                        Accessible(open.Find("Picture3", cell))->text(QAccessible::Name),
+                        QString::fromUtf8("%1行%2列の答え").arg(cell / 5 + 1).arg(cell % 5 + 1));
         }
         open.session.Game().ToggleAnswer();
-        QCOMPARE(Accessible(open.Find("Picture3", 0))->text(QAccessible::Name),
-                 QString::fromUtf8("1行1列の答え：水色"));
+        COMPARE_ROW(ControlName("Picture3", 0),
+                    Accessible(open.Find("Picture3", 0))->text(QAccessible::Name),
+                    QString::fromUtf8("1行1列の答え：水色"));
         open.session.Game().ToggleAnswer();
-        QCOMPARE(Accessible(open.Find("Picture3", 0))->text(QAccessible::Name),
-                 QString::fromUtf8("1行1列の答え"));
+        COMPARE_ROW(ControlName("Picture3", 0),
+                    Accessible(open.Find("Picture3", 0))->text(QAccessible::Name),
+                    QString::fromUtf8("1行1列の答え"));
         PressThroughAccessibility(open.Find("Picture2", 4));
-        QCOMPARE(Accessible(open.Find("Picture2", 9))->text(QAccessible::Name),
-                 QString::fromUtf8("選択色：水色"));
+        COMPARE_ROW(ControlName("Picture2", 9),
+                    Accessible(open.Find("Picture2", 9))->text(QAccessible::Name),
+                    QString::fromUtf8("選択色：水色"));
         PressThroughAccessibility(open.Find("Picture1", 0));
-        QCOMPARE(Accessible(open.Find("Picture1", 0))->text(QAccessible::Name),
-                 QString::fromUtf8("1行1列：水色"));
+        COMPARE_ROW(ControlName("Picture1", 0),
+                    Accessible(open.Find("Picture1", 0))->text(QAccessible::Name),
+                    QString::fromUtf8("1行1列：水色"));
         QCOMPARE(open.beeper.beeps, 0);
     }
 

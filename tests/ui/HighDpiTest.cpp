@@ -1,4 +1,6 @@
 // At a device-pixel ratio above 1 the window is its 1x design scaled: places, colours, text.
+#include "Ink.h"
+#include "RowCompare.h"
 #include "WindowFixture.h"
 #include "window/CaptionLabel.h"
 #include "window/Panel.h"
@@ -25,31 +27,6 @@ QImage GrabAtScale(QWidget* widget) {
     return image;
 }
 
-// The smallest rectangle, in logical pixels, that holds every pixel unlike the background.
-QRectF InkBox(const QImage& image, QColor background, qreal scale, int inset) {
-    int left = image.width(), top = image.height(), right = -1, bottom = -1;
-    const int margin = static_cast<int>(std::ceil(inset * scale));
-    for (int y = margin; y < image.height() - margin; ++y) {
-        for (int x = margin; x < image.width() - margin; ++x) {
-            const QColor pixel = image.pixelColor(x, y);
-            const int difference = std::abs(pixel.red() - background.red()) +
-                                   std::abs(pixel.green() - background.green()) +
-                                   std::abs(pixel.blue() - background.blue());
-            if (difference > 96) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-        }
-    }
-    if (right < 0) {
-        return {};
-    }
-    return QRectF(left / scale, top / scale, (right - left + 1) / scale,
-                  (bottom - top + 1) / scale);
-}
-
 class HighDpiTest : public QObject {
     Q_OBJECT
 
@@ -72,7 +49,7 @@ private slots:
             for (QPoint inside : {inner.topLeft(), inner.bottomRight(), inner.center()}) {
                 const QPoint at = panel->mapTo(&open.form(), inside);
                 const QPoint scaled(qFloor((at.x() + 0.5) * scale), qFloor((at.y() + 0.5) * scale));
-                QCOMPARE(shot.pixelColor(scaled), reference.pixelColor(at));
+                COMPARE_ROW(panel->objectName(), shot.pixelColor(scaled), reference.pixelColor(at));
             }
         }
 

@@ -1,4 +1,5 @@
 // Mouse and keyboard on the real window: which operation each event runs, and nothing more.
+#include "RowCompare.h"
 #include "WindowFixture.h"
 #include "window/Panel.h"
 
@@ -174,7 +175,7 @@ private slots:
         QTest::mouseClick(open.window(), Qt::LeftButton, {}, QPoint(4200, 5400) / 15);
         QCOMPARE(open.beeper.beeps, 0);
         QCOMPARE(TextOf(open, "Text2"), QString("0"));
-        QCOMPARE(open.Find<QLabel>("Label3")->text(), message);
+        COMPARE_ROW("Label3", open.Find<QLabel>("Label3")->text(), message);
         QCOMPARE(open.session.Game().Fields().SelectedIndex, 0);
     }
 
@@ -192,8 +193,8 @@ private slots:
         QCOMPARE(TextOf(open, "Text1"), QString("1"));
 
         QTest::mouseClick(window, Qt::LeftButton, {}, open.CentreOf(open.Find("Command1")));
-        QCOMPARE(open.Find<QLabel>("Label3")->text(),
-                 QString::fromUtf8("お手つきは１０回までです。"));
+        COMPARE_ROW("Label3", open.Find<QLabel>("Label3")->text(),
+                    QString::fromUtf8("お手つきは１０回までです。"));
         QVERIFY(!open.Find("Picture3", 0)->isVisibleTo(&open.form()));
         QTest::mouseClick(window, Qt::LeftButton, {}, open.CentreOf(open.Find("Command2")));
         QVERIFY(open.Find("Picture3", 0)->isVisibleTo(&open.form()));

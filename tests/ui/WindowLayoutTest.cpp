@@ -1,4 +1,5 @@
 // The window as built: places, sizes, colours, captions, fonts, stacking and focus order.
+#include "RowCompare.h"
 #include "WindowFixture.h"
 #include "window/CaptionLabel.h"
 #include "window/Panel.h"
@@ -147,7 +148,8 @@ private slots:
 
     void windowTitleAndSize() {
         OpenWindow open;
-        QCOMPARE(open.form().windowTitle(), QString::fromUtf8("velqorギャラリー　ポリネッタ"));
+        COMPARE_ROW("Form1", open.form().windowTitle(),
+                    QString::fromUtf8("velqorギャラリー　ポリネッタ"));
         // No frame on the offscreen platform: the client area is the whole outer size.
         QCOMPARE(open.form().frameGeometry(), QRect(1710 / 15, 1650 / 15, 8175 / 15, 9660 / 15));
     }
@@ -187,12 +189,14 @@ private slots:
         OpenWindow open;
         for (const Expected& e : PanelsOnTheWindow) {
             auto* panel = open.Find<Panel>(e.name, e.index);
-            QCOMPARE(panel->geometry(), InPixels(e));
-            QCOMPARE(panel->BackColor(), e.colour);
-            QCOMPARE(panel->parentWidget(), &open.form());
+            const QString row = ControlName(e.name, e.index);
+            COMPARE_ROW(row, panel->geometry(), InPixels(e));
+            COMPARE_ROW(row, panel->BackColor(), e.colour);
+            COMPARE_ROW(row, panel->parentWidget()->objectName(), QString("Form1"));
         }
         for (const Expected& e : OtherControls) {
-            QCOMPARE(open.Find(e.name, e.index)->geometry(), InPixels(e));
+            COMPARE_ROW(ControlName(e.name, e.index), open.Find(e.name, e.index)->geometry(),
+                        InPixels(e));
         }
     }
 
@@ -201,13 +205,15 @@ private slots:
         for (int cell = 0; cell < 25; ++cell) {
             auto* panel = open.Find<Panel>("Picture1", cell);
             const QPoint corner(480 + 720 * (cell % 5), 360 + 720 * (cell / 5));
-            QCOMPARE(panel->geometry(), QRect(corner / 15, QSize(615, 615) / 15));
+            const QString row = panel->objectName();
+            COMPARE_ROW(row, panel->geometry(), QRect(corner / 15, QSize(615, 615) / 15));
             auto* square = open.Find<Panel>("Picture3", cell);
-            QCOMPARE(square->parentWidget(), panel);
+            COMPARE_ROW(square->objectName(), square->parentWidget()->objectName(), row);
             // 120 twips inside the cell's inner area, itself inside the sunken border.
-            QCOMPARE(square->geometry(),
-                     QRect(120 / 15 + Panel::BorderWidth, 120 / 15 + Panel::BorderWidth, 25, 25));
-            QVERIFY(square->isVisible());
+            COMPARE_ROW(
+                square->objectName(), square->geometry(),
+                QRect(120 / 15 + Panel::BorderWidth, 120 / 15 + Panel::BorderWidth, 25, 25));
+            COMPARE_ROW(square->objectName(), square->isVisible(), true);
         }
         QCOMPARE(open.Find("Picture1", 0)->geometry().topLeft(), QPoint(480, 360) / 15);
         QCOMPARE(open.Find("Picture1", 4)->geometry().topLeft(), QPoint(3360, 360) / 15);
@@ -241,8 +247,11 @@ private slots:
             }
         };
         for (int cell = 0; cell < 25; ++cell) {
-            QCOMPARE(open.Find<Panel>("Picture1", cell)->BackColor(), colourOf(cellGrid[cell]));
-            QCOMPARE(open.Find<Panel>("Picture3", cell)->BackColor(), colourOf(squareGrid[cell]));
+            COMPARE_ROW(ControlName("Picture1", cell),
+                        open.Find<Panel>("Picture1", cell)->BackColor(), colourOf(cellGrid[cell]));
+            COMPARE_ROW(ControlName("Picture3", cell),
+                        open.Find<Panel>("Picture3", cell)->BackColor(),
+                        colourOf(squareGrid[cell]));
         }
         // Controls that do not exist.
         for (int element : {5, 6, 7, 8}) {
@@ -254,17 +263,19 @@ private slots:
         OpenWindow open;
         for (const LabelText& expected : Labels) {
             auto* label = open.Find<CaptionLabel>(expected.name);
-            QCOMPARE(label->text(), QString::fromUtf8(expected.caption));
-            QCOMPARE(label->font().pixelSize(), expected.pixelSize);
-            QCOMPARE(label->font().bold(), expected.bold);
-            QCOMPARE(label->font().italic(), expected.italic);
-            QCOMPARE(bool(label->alignment() & Qt::AlignHCenter), expected.centred);
-            QVERIFY(label->autoFillBackground());
+            const char* row = expected.name;
+            COMPARE_ROW(row, label->text(), QString::fromUtf8(expected.caption));
+            COMPARE_ROW(row, label->font().pixelSize(), expected.pixelSize);
+            COMPARE_ROW(row, label->font().bold(), expected.bold);
+            COMPARE_ROW(row, label->font().italic(), expected.italic);
+            COMPARE_ROW(row, bool(label->alignment() & Qt::AlignHCenter), expected.centred);
+            COMPARE_ROW(row, label->autoFillBackground(), true);
             const QPalette scheme = QApplication::palette();
-            QCOMPARE(label->palette().color(QPalette::Window),
-                     expected.back.isValid() ? expected.back : scheme.color(QPalette::Window));
-            QCOMPARE(label->palette().color(QPalette::WindowText),
-                     expected.fore.isValid() ? expected.fore : scheme.color(QPalette::WindowText));
+            COMPARE_ROW(row, label->palette().color(QPalette::Window),
+                        expected.back.isValid() ? expected.back : scheme.color(QPalette::Window));
+            COMPARE_ROW(row, label->palette().color(QPalette::WindowText),
+                        expected.fore.isValid() ? expected.fore
+                                                : scheme.color(QPalette::WindowText));
         }
         // The texts of our own making name only reserved example domains.
         const QString contact = open.Find<CaptionLabel>("Label11")->text();
@@ -281,11 +292,11 @@ private slots:
         for (const Box& box : {Box{"Text1", "1", 19, false}, Box{"Text2", "", 15, false},
                                Box{"Text3", "-1:-1:-1", 24, true}}) {
             auto* edit = open.Find<QLineEdit>(box.name);
-            QCOMPARE(edit->text(), QString::fromUtf8(box.text));
-            QCOMPARE(edit->alignment(), Qt::AlignCenter);
-            QCOMPARE(edit->font().pixelSize(), box.pixelSize);
-            QCOMPARE(edit->font().bold(), box.bold);
-            QVERIFY(!edit->isReadOnly());
+            COMPARE_ROW(box.name, edit->text(), QString::fromUtf8(box.text));
+            COMPARE_ROW(box.name, edit->alignment() == Qt::AlignCenter, true);
+            COMPARE_ROW(box.name, edit->font().pixelSize(), box.pixelSize);
+            COMPARE_ROW(box.name, edit->font().bold(), box.bold);
+            COMPARE_ROW(box.name, edit->isReadOnly(), false);
         }
 
         struct Button {
@@ -296,9 +307,9 @@ private slots:
              {Button{"Command1", "問題セット"}, Button{"Command2", "解答を見る"},
               Button{"Command3", "▲"}, Button{"Command4", "▼"}}) {
             auto* push = open.Find<QPushButton>(button.name);
-            QCOMPARE(push->text(), QString::fromUtf8(button.caption));
-            QVERIFY(!push->isDefault());
-            QVERIFY(!push->autoDefault());
+            COMPARE_ROW(button.name, push->text(), QString::fromUtf8(button.caption));
+            COMPARE_ROW(button.name, push->isDefault(), false);
+            COMPARE_ROW(button.name, push->autoDefault(), false);
         }
         QCOMPARE(open.Find<QPushButton>("Command1")->palette().color(QPalette::Button),
                  QColor(0xFF, 0, 0));
@@ -314,7 +325,7 @@ private slots:
             }
         }
         for (const char* name : {"Label1", "Label6", "Label9", "Text1", "Text3"}) {
-            QCOMPARE(QFontInfo(open.Find(name)->font()).family(), expected);
+            COMPARE_ROW(name, QFontInfo(open.Find(name)->font()).family(), expected);
         }
         QCOMPARE(QFontInfo(open.Find("Text3")->font()).weight(), 700);
         QCOMPARE(QFontInfo(open.Find("Label2")->font()).weight(), 400);
@@ -368,7 +379,8 @@ private slots:
         for (const Point& point : points) {
             QWidget* top = open.form().childAt(QPoint(point.x, point.y) / 15);
             const QString name = top != nullptr ? top->objectName() : QString();
-            QCOMPARE(name, QString(point.expected));
+            COMPARE_ROW(QString("the point %1, %2 twips").arg(point.x).arg(point.y), name,
+                        QString(point.expected));
         }
         // With the answers hidden, the middle of the cell belongs to the cell.
         open.session.Game().ToggleAnswer();

@@ -3,8 +3,9 @@
 set -euo pipefail
 program="$1"
 out="$2"
-# The controls' places and middles in twips, from the layout tables.
+# The controls' places and middles in twips, from the layout tables, and the points pressed.
 source "$3"
+source "$(dirname "${BASH_SOURCE[0]}")/press-points.sh"
 mkdir -p "$out"
 rm -f "$out"/*.png
 
@@ -152,26 +153,26 @@ quick_pair() { # x, y, then x, y, in twips
     xdotool mousemove --sync $((X + $1 / t)) $((Y + $2 / t)) mousedown 1 sleep 0.02 mouseup 1 \
         sleep 0.03 mousemove $((X + $3 / t)) $((Y + $4 / t)) mousedown 1 sleep 0.02 mouseup 1
 }
-quick_pair $(inside COMMAND3 180 330) $(inside COMMAND4 180 30) # ▲, then ▼: back at problem 1
+quick_pair $(press_point UP_LOW) $(press_point DOWN_HIGH) # ▲, then ▼: back at problem 1
 click $COMMAND1_CENTRE
 shoot quick-up-then-down
 expect "up then down quickly sets problem 1 (cell 1 given blue)" "$(cell_x 1)" "$(cell_y 1)" 0000FF
 expect "up then down quickly sets problem 1 (cell 4 blank)" "$(cell_x 4)" "$(cell_y 4)" C0C0C0
-quick_pair $(inside PICTURE2_1 -60 120) $(inside PICTURE2_1 0 120) # background, then swatch 1
+quick_pair $(press_point BESIDE_SWATCH_1) $(press_point SWATCH_1_EDGE) # background, then swatch 1
 shoot quick-background-then-swatch
 expect "background then swatch 1 chooses blue" $PICTURE2_9_CENTRE 0000FF
 click $PICTURE2_4_CENTRE # swatch 4: cyan, right for cell 0
-quick_pair $(inside PICTURE6_1 75 240) $(inside PICTURE1_0 30 240) # frame bar, then cell 0's rim
+quick_pair $(press_point FRAME_BAR) $(press_point CELL_0_RIM) # frame bar, then cell 0's rim
 shoot quick-bar-then-cell
 expect "frame bar then cell 0's rim fills cell 0 cyan" "$(cell_x 0)" "$(cell_y 0)" 00FFFF
-quick_pair $(inside LABEL4 2115 120) $(inside COMMAND2 15 480) # Label4, then 解答を見る
+quick_pair $(press_point BESIDE_COMMAND2) $(press_point COMMAND2_EDGE) # Label4, then Command2
 shoot quick-label-then-button
 expect "Label4 then Command2 shows the answers" "$(cell_x 2)" "$(cell_y 2)" FF0000
 click $PICTURE2_1_CENTRE # swatch 1: blue, right for cell 7
-quick_pair $(inside PICTURE1_7 165 270) $(inside PICTURE1_7 105 270) # answer square 7, then the rim
+quick_pair $(press_point SQUARE_7) $(press_point CELL_7_RIM) # answer square 7, then the rim
 shoot quick-square-then-rim
 expect "answer square 7 then its rim fills cell 7 blue" "$(rim_x 7)" "$(cell_y 7)" 0000FF
-quick_pair $(inside COMMAND2 570 255) $(inside COMMAND2 570 315) # 解答を見る twice: one click
+quick_pair $(press_point COMMAND2_HIGH) $(press_point COMMAND2_LOW) # Command2 twice: one click
 click $PICTURE2_3_CENTRE # swatch 3: once green shows, the pair before it was handled
 shoot quick-button-twice
 expect "selected swatch shows green" $PICTURE2_9_CENTRE 00C000

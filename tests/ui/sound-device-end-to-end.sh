@@ -49,13 +49,12 @@ colour_is() { [[ "$(colour_at "$1" "$2")" == "$3" ]]; }
 device_hangs() { grep -qx wait_for_partner /proc/"$game"/task/*/wchan; }
 # On the rim of cell 0, and of cell 1, whose given colour problem 1 shows in blue.
 rim() { local place="PICTURE1_$1_PLACE" centre="PICTURE1_$1_CENTRE"; echo "$((${!place%% *} + 60)) ${!centre#* }"; }
-cell_0_rim=($(rim 0))
 cell_1_rim=($(rim 1))
-read -r command1_left command1_top _ <<<"$COMMAND1_PLACE"
+source "$(dirname "${BASH_SOURCE[0]}")/press-points.sh"
 
-click "${cell_0_rim[@]}" # a miss on the board before any problem: the first beep
+click $(press_point CELL_0_LEFT) # a miss on the board before any problem: the first beep
 check "the first beep hangs in the sound device" eventually device_hangs
-click $((command1_left + 60)) $((command1_top + 60)) # 問題セット
+click $COMMAND1_CENTRE # 問題セット
 check "the window still answers: 問題セット shows problem 1 (cell 1 blue)" \
     eventually colour_is "${cell_1_rim[@]}" 0000FF
 

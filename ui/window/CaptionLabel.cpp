@@ -53,18 +53,20 @@ void CaptionLabel::paintEvent(QPaintEvent* /*event*/) {
         layout.setFormats(ranges);
     }
 
+    const QRect inside = contentsRect();
     layout.beginLayout();
     qreal top = 0.0;
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width());
+        line.setLineWidth(inside.width());
         line.setPosition(QPointF(0.0, top));
         top += line.height();
     }
     layout.endLayout();
 
     QPainter painter(this);
+    painter.setClipRect(inside);
     painter.setPen(palette().color(QPalette::WindowText));
-    layout.draw(&painter, QPointF(0.0, 0.0));
+    layout.draw(&painter, inside.topLeft());
 }
 
 } // namespace polinetta::ui

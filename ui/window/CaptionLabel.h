@@ -1,4 +1,5 @@
-// An opaque label that wraps its caption at its width and cuts off what falls below it.
+// An opaque label that wraps its caption at its width and cuts off what falls below it; the
+// caption lies inside the contents margins.
 #pragma once
 
 #include <QLabel>

@@ -37,6 +37,13 @@ void ApplyColours(QWidget& widget, Colour back, Colour fore, QPalette::ColorRole
     widget.setPalette(palette);
 }
 
+// Label4 covers the top strip of the message label; the message starts below it.
+constexpr int MessageTopMargin = [] {
+    const Rect message = DesignNamed(LabelDesigns, MessageLabel).place;
+    const Rect above = DesignNamed(LabelDesigns, "Label4").place;
+    return above.top + above.height - message.top;
+}();
+
 Qt::Alignment ToQtAlignment(TextAlignment alignment) {
     return alignment == TextAlignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
 }
@@ -59,6 +66,7 @@ Form1::Form1() : timer1_(this) {
         QLabel& label = CreateLabel(*design);
         if (design->name == ui::MessageLabel) {
             label3_ = &label;
+            label3_->setContentsMargins(0, ui::ToPixels(MessageTopMargin), 0, 0);
         }
     }
     for (const StackedControl& control : StackedControls) {
