@@ -49,7 +49,4 @@ private:
     GameFields fields_;
 };
 
-// The clock text for a number of seconds: " h: m: s", each piece signed.
-std::string RenderElapsedText(std::int16_t seconds);
-
 } // namespace polinetta

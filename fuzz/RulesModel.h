@@ -1,7 +1,10 @@
 // A second reading of the rules of play, kept apart from the game: what every control and field
-// holds after each event. It shares only the problems' data and the number reader with the game.
+// holds after each event. It shares only the problems' data, the number reader and the clock's
+// rendering with the game: the rules say which second the clock shows and when, while the text
+// of a second is the clock's own format, held to the design's texts by its table test.
 #pragma once
 
+#include "ClockText.h"
 #include "NumberText.h"
 #include "ProblemBank.h"
 
@@ -101,22 +104,6 @@ inline ModelProblem ProblemNumber(int k) {
         ++cell;
     }
     return problem;
-}
-
-// One piece of the clock: a space before a number of zero or more, "-" before a negative one.
-inline std::string ClockPiece(int value) {
-    return value < 0 ? "-" + std::to_string(-value) : " " + std::to_string(value);
-}
-
-inline int FloorDivide(int a, int b) {
-    return static_cast<int>(std::floor(static_cast<double>(a) / b));
-}
-
-inline std::string ClockText(std::int16_t seconds) {
-    const int hours = FloorDivide(seconds, 3600);
-    const int minutes = FloorDivide(seconds, 60) % 60;
-    const int rest = seconds % 60;
-    return ClockPiece(hours) + ":" + ClockPiece(minutes) + ":" + ClockPiece(rest);
 }
 
 // The stepper's text of a number: 15 significant digits written out in full below 1e15; where
@@ -396,7 +383,7 @@ private:
     }
     Colour ShownColour() const { return state_.swatches[5]; }
 
-    void RenderClock() { state_.elapsedText = ClockText(state_.elapsedSeconds); }
+    void RenderClock() { state_.elapsedText = RenderElapsedText(state_.elapsedSeconds); }
 
     void LayOut(int k) {
         const ModelProblem problem = ProblemNumber(k);

@@ -1,6 +1,7 @@
 // A game on a recording surface, with the moves a player makes.
 #pragma once
 
+#include "ClockText.h"
 #include "PuzzleGame.h"
 #include "RecordingSurface.h"
 
@@ -39,8 +40,9 @@ protected:
     PuzzleGame game{surface};
 };
 
-inline std::string SuccessMessage(const std::string& clockText) {
-    return "正解です。時間は" + clockText + "でした。";
+// The success message with the clock text of that many seconds.
+inline std::string SuccessMessage(std::int16_t seconds) {
+    return "正解です。時間は" + RenderElapsedText(seconds) + "でした。";
 }
 
 } // namespace polinetta::testing

@@ -41,7 +41,7 @@ TEST_F(Judgement, ARightColourOnABlankCellFillsItSilently) {
     EXPECT_EQ(surface.beeps, 0);
     EXPECT_EQ(game.Fields().MissCount, 0);
     EXPECT_EQ(surface.text2, "0");
-    EXPECT_EQ(surface.text3, " 0: 0: 0");
+    EXPECT_EQ(surface.text3, RenderElapsedText(0));
     EXPECT_EQ(surface.label3, "お手つきは１０回までです。");
     EXPECT_EQ(game.Fields().BlankCount, 20);
     EXPECT_EQ(surface.log, (std::vector<std::string>{"Text2", "Text3", "Picture1(0).BackColor"}));
@@ -98,7 +98,7 @@ TEST_F(Judgement, TheTenthMissEndsTheGame) {
     EXPECT_EQ(surface.text2, "10");
     EXPECT_EQ(surface.label3, "お手つきを１０回したのでやり直しです。");
     EXPECT_EQ(surface.interval, 0);
-    EXPECT_EQ(surface.text3, " 0: 0: 1");
+    EXPECT_EQ(surface.text3, RenderElapsedText(1));
     EXPECT_EQ(surface.log, (std::vector<std::string>{"Text2", "Text3", "Beep", "Text2", "Label3",
                                                      "Timer1.Interval=0", "Text3"}));
 
@@ -124,7 +124,7 @@ TEST_F(Judgement, FillingTheLastBlankCellAnnouncesTheTime) {
     game.JudgeCell(23);
     EXPECT_EQ(surface.cells[23], palette::Green);
     EXPECT_EQ(game.Fields().BlankCount, 0);
-    EXPECT_EQ(surface.label3, SuccessMessage(" 0: 2: 5"));
+    EXPECT_EQ(surface.label3, SuccessMessage(125));
     EXPECT_EQ(surface.interval, 0);
     EXPECT_EQ(surface.text3, "");
     EXPECT_EQ(surface.beeps, 1);
@@ -217,7 +217,7 @@ TEST(JudgementOfTheWholeBoard, SuccessOnlyForASolvedProblem) {
         EXPECT_EQ(surface.text2, std::to_string(c.misses)) << c.what;
         EXPECT_EQ(surface.cells[c.cell], c.cellAfter) << c.what;
         if (c.success) {
-            EXPECT_EQ(surface.label3, SuccessMessage(" 0: 0: 0")) << c.what;
+            EXPECT_EQ(surface.label3, SuccessMessage(0)) << c.what;
             EXPECT_EQ(surface.text3, "") << c.what;
             EXPECT_EQ(surface.interval, 0) << c.what;
             EXPECT_EQ(surface.cells, surface.answers) << c.what;
@@ -256,7 +256,7 @@ TEST_F(Judgement, EveryProblemCanBePlayedToSuccess) {
         }
         EXPECT_EQ(game.Fields().MissCount, 0) << "problem " << number;
         EXPECT_EQ(surface.beeps, 1) << "problem " << number;
-        EXPECT_EQ(surface.label3, SuccessMessage(" 0: 0: " + std::to_string(number)))
+        EXPECT_EQ(surface.label3, SuccessMessage(static_cast<std::int16_t>(number)))
             << "problem " << number;
         EXPECT_EQ(surface.interval, 0) << "problem " << number;
         EXPECT_EQ(CountCells(BlankColor), 0) << "problem " << number;

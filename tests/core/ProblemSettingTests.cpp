@@ -28,7 +28,7 @@ TEST_F(ProblemSetting, TheOpeningTextSetsProblemOne) {
     }
     EXPECT_EQ(surface.text2, "0");
     EXPECT_EQ(surface.label3, "お手つきは１０回までです。");
-    EXPECT_EQ(surface.text3, " 0: 0: 0");
+    EXPECT_EQ(surface.text3, RenderElapsedText(0));
     EXPECT_EQ(surface.interval, 1000);
     EXPECT_EQ(surface.text1, "1");
     EXPECT_EQ(surface.beeps, 0);
@@ -82,7 +82,7 @@ TEST_F(ProblemSetting, ANumberWithoutAProblemResetsTheGameButKeepsTheBoard) {
         EXPECT_EQ(game.Fields().ElapsedSeconds, 0) << text;
         EXPECT_EQ(surface.text2, "0") << text;
         EXPECT_EQ(surface.label3, "お手つきは１０回までです。") << text;
-        EXPECT_EQ(surface.text3, " 0: 0: 0") << text;
+        EXPECT_EQ(surface.text3, RenderElapsedText(0)) << text;
         EXPECT_EQ(surface.interval, 1000) << text;
         EXPECT_EQ(surface.cells, cells) << text;
         EXPECT_EQ(surface.answers, answers) << text;

@@ -1,6 +1,7 @@
 // What a screen reader finds: names, roles and press actions, and a problem played through them.
 #include "access/Accessibility.h"
 
+#include "ClockText.h"
 #include "DesignValues.h"
 #include "ProblemBank.h"
 #include "RowCompare.h"
@@ -10,7 +11,6 @@
 #include <QAccessibleActionInterface>
 #include <QLabel>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <functional>
 
 namespace polinetta::ui::testing {
@@ -259,12 +259,12 @@ private slots:
         QWidget* focused = open.form().focusWidget();
         const QStringList told = heard.Take();
         QCOMPARE(told.size(), presses);
-        const QRegularExpression success(
-            QRegularExpression::escape(CellName(last, Design.swatches[swatchFor(last)].colour) +
-                                       QString::fromUtf8("。") +
-                                       QString::fromUtf8("正解です。時間は")) +
-            " -?\\d+: -?\\d+: -?\\d+" + QString::fromUtf8("でした。$"));
-        QVERIFY2(success.match(told.last()).hasMatch(), qPrintable(told.last()));
+        const QString success =
+            CellName(last, Design.swatches[swatchFor(last)].colour) + QString::fromUtf8("。") +
+            QString::fromUtf8("正解です。時間は") +
+            QString::fromStdString(RenderElapsedText(open.session.Game().Fields().ElapsedSeconds)) +
+            QString::fromUtf8("でした。");
+        QCOMPARE(told.last(), success);
         QCOMPARE(open.form().focusWidget(), focused);
     }
 

@@ -2,6 +2,7 @@
 // counting the seconds that passed, also those during which no event was taken.
 #include "window/PlayClock.h"
 
+#include "ClockText.h"
 #include "GameTexts.h"
 #include "WindowFixture.h"
 
@@ -191,7 +192,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(open.session.Game().Fields().ElapsedSeconds > 0, 2000);
         const std::int16_t seconds = open.session.Game().Fields().ElapsedSeconds;
         QVERIFY2(seconds >= 2 && seconds <= 3, qPrintable(QString::number(seconds)));
-        QCOMPARE(open.Find<QLineEdit>("Text3")->text(), QString(" 0: 0: %1").arg(seconds));
+        QCOMPARE(open.Find<QLineEdit>("Text3")->text(),
+                 QString::fromStdString(RenderElapsedText(seconds)));
     }
 
     // Six seconds into the game the process stops for ten; the click on the last cell, queued
@@ -260,7 +262,8 @@ private slots:
         OpenWindow open;
         ReferenceClock designInterval(100);
         QVERIFY(designInterval.Ticked(3));
-        QCOMPARE(open.Find<QLineEdit>("Text3")->text(), QString("-1:-1:-1"));
+        QCOMPARE(open.Find<QLineEdit>("Text3")->text(),
+                 QString::fromStdString(RenderElapsedText(-1)));
         QCOMPARE(open.form().Timer1().Interval(), 0);
         QVERIFY(!open.form().Timer1().IsRunning());
     }
@@ -269,8 +272,10 @@ private slots:
         OpenWindow open;
         QTest::mouseClick(open.window(), Qt::LeftButton, {}, open.CentreOf(open.Find("Command1")));
         QCOMPARE(open.form().Timer1().Interval(), 1000);
-        QCOMPARE(open.Find<QLineEdit>("Text3")->text(), QString(" 0: 0: 0"));
-        QTRY_COMPARE_WITH_TIMEOUT(open.Find<QLineEdit>("Text3")->text(), QString(" 0: 0: 1"), 1500);
+        QCOMPARE(open.Find<QLineEdit>("Text3")->text(),
+                 QString::fromStdString(RenderElapsedText(0)));
+        QTRY_COMPARE_WITH_TIMEOUT(open.Find<QLineEdit>("Text3")->text(),
+                                  QString::fromStdString(RenderElapsedText(1)), 1500);
         // Ten misses stop it; the last clock text stays.
         for (int miss = 0; miss < 10; ++miss) {
             QTest::mouseClick(open.window(), Qt::LeftButton, {},

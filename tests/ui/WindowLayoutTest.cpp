@@ -1,4 +1,5 @@
 // The window as built: places, sizes, colours, captions, fonts, stacking and focus order.
+#include "ClockText.h"
 #include "RowCompare.h"
 #include "WindowFixture.h"
 #include "window/CaptionLabel.h"
@@ -9,6 +10,7 @@
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <string>
 
 namespace polinetta::ui::testing {
 namespace {
@@ -285,14 +287,14 @@ private slots:
 
         struct Box {
             const char* name;
-            const char* text;
+            std::string text;
             int pixelSize;
             bool bold;
         };
         for (const Box& box : {Box{"Text1", "1", 19, false}, Box{"Text2", "", 15, false},
-                               Box{"Text3", "-1:-1:-1", 24, true}}) {
+                               Box{"Text3", RenderElapsedText(-1), 24, true}}) {
             auto* edit = open.Find<QLineEdit>(box.name);
-            COMPARE_ROW(box.name, edit->text(), QString::fromUtf8(box.text));
+            COMPARE_ROW(box.name, edit->text(), QString::fromStdString(box.text));
             COMPARE_ROW(box.name, edit->alignment() == Qt::AlignCenter, true);
             COMPARE_ROW(box.name, edit->font().pixelSize(), box.pixelSize);
             COMPARE_ROW(box.name, edit->font().bold(), box.bold);
