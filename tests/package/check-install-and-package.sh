@@ -7,7 +7,10 @@
 # it says so and exits with 77, which CTest counts as skipped.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd -P)"
-if [[ "$(git -C "$root" rev-parse --show-toplevel 2>/dev/null)" != "$root" ]]; then
+if ! command -v git >/dev/null; then
+    echo "SKIP git is not installed: the package is built from a commit's files and date"
+    exit 77
+elif [[ "$(git -C "$root" rev-parse --show-toplevel 2>/dev/null)" != "$root" ]]; then
     echo "SKIP $root is not a git checkout: the package is built from a commit's files and date"
     exit 77
 fi
