@@ -3,12 +3,11 @@
 # record what apt-get is asked for, then configures a plain release build without the test and
 # benchmark libraries: playing must ask for nothing that only the tests or benchmarks use. Last, a
 # distribution's configure (BUILD_TESTING alone) must register exactly the tests that the whole
-# suite's build labels buildd, so that a build daemon runs no test it cannot run and misses none.
-#   check-command-requests.sh <work folder> <a build of the whole suite>
+# suite labels buildd, so that a build daemon runs no test it cannot run and misses none.
+#   check-command-requests.sh <work folder>
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 work="$1"
-suite="$2"
 rm -rf "$work"
 mkdir -p "$work/shims" "$work/copy/build/release/app" "$work/copy/build/test"
 cp -r "$root/tools" "$work/copy/tools"
@@ -78,8 +77,12 @@ for test in json.load(sys.stdin)["tests"]:
     labels = [p["value"] for p in test.get("properties", []) if p["name"] == "LABELS"]
     print(test["name"], ",".join(labels[0] if labels else []))' | sort
 }
+# Both configured here, so that listing them writes into no build that is running its tests.
 packager="$work/packager"
-if cmake -S "$root" -B "$packager" -DBUILD_TESTING=ON >"$work/packager-configure.log" 2>&1; then
+suite="$work/suite"
+if cmake -S "$root" -B "$packager" -DBUILD_TESTING=ON >"$work/packager-configure.log" 2>&1 &&
+    cmake -S "$root" -B "$suite" -DBUILD_TESTING=ON -DPOLINETTA_WHOLE_SUITE=ON \
+        >"$work/suite-configure.log" 2>&1; then
     tests_of "$packager" >"$work/packager-tests.txt"
     tests_of "$suite" >"$work/suite-tests.txt"
     if grep -Ev '[ ,]buildd(,|$)' "$work/packager-tests.txt"; then
@@ -93,7 +96,7 @@ if cmake -S "$root" -B "$packager" -DBUILD_TESTING=ON >"$work/packager-configure
     fi
     [[ -s "$work/packager-names.txt" ]] || fail "a distribution's configure registers no test"
 else
-    fail "a configure with BUILD_TESTING alone failed (see $work/packager-configure.log)"
+    fail "a configure with BUILD_TESTING failed (see $work/packager-configure.log, suite-configure.log)"
 fi
 
 if ((failures > 0)); then
