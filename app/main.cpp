@@ -51,8 +51,9 @@ int main(int argc, char* argv[]) {
     session.Open();
     const int status = QApplication::exec();
     // The window has closed. A sound device that never returns from the sound library would hold
-    // the beeper's worker, and so the exit, for good: the program then ends at once, destroying
-    // nothing that the worker may still use.
+    // the beeper's worker, and so the exit, for good, and an alert cut short on a slow device
+    // would hold the sound library's teardown for seconds: the program then ends at once,
+    // destroying nothing that the sound may still use.
     if (!beeper->StopWithin(std::chrono::seconds(1))) {
         std::_Exit(status);
     }

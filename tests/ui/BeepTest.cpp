@@ -1,15 +1,18 @@
 // The beep on its own thread: every request is played, one after the other; a sound system that
 // hangs or fails never holds up the window, a hung one queues no more than the bound, a failed
-// one gives way to the fallback for good, and closing stops the worker at once.
+// one gives way to the fallback for good, said once and spaced so that each is heard, and
+// closing stops the worker at once.
 #include "WindowFixture.h"
 #include "sound/BackgroundBeeper.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <vector>
 
 namespace polinetta::ui::testing {
 namespace {
@@ -27,6 +30,7 @@ struct FakeDevice {
     bool hangs = false;
     bool ignoresStop = false;
     bool fails = false;
+    bool mustBeLeftRunning = false;
     std::atomic<int> started = 0;
     std::atomic<int> finished = 0;
     int playing = 0;
@@ -58,15 +62,20 @@ public:
         ++device.finished;
         return !device.fails;
     }
+    std::string Failure() const override { return "the fake device failed"; }
+    bool MustBeLeftRunning() const override { return device_->mustBeLeftRunning; }
 
 private:
     std::shared_ptr<FakeDevice> device_;
 };
 
 struct Beeping {
+    using Clock = std::chrono::steady_clock;
     Beeping() {
-        beeper = std::make_unique<BackgroundBeeper>(std::make_unique<FakePlayer>(device),
-                                                    [this] { ++fallbacks; });
+        beeper = std::make_unique<BackgroundBeeper>(std::make_unique<FakePlayer>(device), [this] {
+            ++fallbacks;
+            fallbackTimes.push_back(Clock::now());
+        });
     }
     ~Beeping() {
         device->Release();
@@ -74,7 +83,40 @@ struct Beeping {
     }
     std::shared_ptr<FakeDevice> device = std::make_shared<FakeDevice>();
     int fallbacks = 0;
+    std::vector<Clock::time_point> fallbackTimes; // on the GUI thread, where the fallback runs
     std::unique_ptr<BackgroundBeeper> beeper;
+};
+
+// The messages of the sound's logging category, with the category turned on.
+struct SoundMessages {
+    SoundMessages() {
+        QLoggingCategory::setFilterRules(QString::fromLatin1(SoundLogCategory) +
+                                         QStringLiteral(".warning=true"));
+        previous = qInstallMessageHandler(&SoundMessages::Keep);
+    }
+    ~SoundMessages() {
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules({});
+        std::lock_guard lock(mutex);
+        kept.clear();
+    }
+    SoundMessages(const SoundMessages&) = delete;
+    SoundMessages& operator=(const SoundMessages&) = delete;
+    static QStringList Kept() {
+        std::lock_guard lock(mutex);
+        return kept;
+    }
+
+private:
+    static void Keep(QtMsgType, const QMessageLogContext& context, const QString& message) {
+        if (context.category != nullptr && qstrcmp(context.category, SoundLogCategory) == 0) {
+            std::lock_guard lock(mutex);
+            kept.append(message);
+        }
+    }
+    static inline std::mutex mutex;
+    static inline QStringList kept;
+    QtMessageHandler previous = nullptr;
 };
 
 class BeepTest : public QObject {
@@ -155,25 +197,50 @@ private slots:
         QCOMPARE(beeping.fallbacks, 0);
     }
 
-    // A failure while three more wait: the fallback sounds for all four, then for every later
-    // request at once, and the device is never asked again.
-    void aFailedDeviceGivesWayToTheFallbackForGood() {
+    // A failure while two more wait, then the two beeps of one click: the fallback sounds for
+    // each, on the GUI thread, each a bell and a silence after the one before it, while Beep
+    // itself returns at once; the device is never asked again.
+    void aFailedDeviceGivesWayToSpacedFallbacksForGood() {
         Beeping beeping;
         beeping.device->hangs = true;
         beeping.device->fails = true;
         beeping.beeper->Beep();
         QTRY_COMPARE(beeping.device->started.load(), 1);
-        for (int beep = 0; beep < 3; ++beep) {
-            beeping.beeper->Beep();
-        }
+        beeping.beeper->Beep();
+        beeping.beeper->Beep();
         beeping.device->Release();
-        QTRY_COMPARE(beeping.fallbacks, 4);
+        QTRY_COMPARE(beeping.fallbacks, 3);
+        QElapsedTimer timer;
+        timer.start();
+        beeping.beeper->Beep();
+        beeping.beeper->Beep();
+        QVERIFY2(timer.elapsed() < 50, qPrintable(QString::number(timer.elapsed())));
+        QTRY_COMPARE(beeping.fallbacks, 5);
         QTRY_COMPARE(beeping.beeper->PendingBeeps(), 0);
+        for (std::size_t beep = 1; beep < beeping.fallbackTimes.size(); ++beep) {
+            const auto gap = beeping.fallbackTimes[beep] - beeping.fallbackTimes[beep - 1];
+            QVERIFY2(
+                gap >= BackgroundBeeper::FallbackSpacing,
+                qPrintable(
+                    QStringLiteral("fallback %1 came %2 ms after the one before")
+                        .arg(beep)
+                        .arg(std::chrono::duration_cast<std::chrono::milliseconds>(gap).count())));
+        }
+        QCOMPARE(beeping.device->started.load(), 1);
+    }
+
+    // The fallback taking over is said once, with the player's reason, however many follow.
+    void theFallbackIsSaidOnce() {
+        const SoundMessages messages;
+        Beeping beeping;
+        beeping.device->fails = true;
         for (int beep = 0; beep < 3; ++beep) {
             beeping.beeper->Beep();
         }
-        QCOMPARE(beeping.fallbacks, 7);
-        QCOMPARE(beeping.device->started.load(), 1);
+        QTRY_COMPARE(beeping.fallbacks, 3);
+        QCOMPARE(SoundMessages::Kept().size(), 1);
+        QVERIFY2(SoundMessages::Kept().front().contains(QStringLiteral("the fake device failed")),
+                 qPrintable(SoundMessages::Kept().front()));
     }
 
     // Closing while the device hangs cuts the alert short, drops the waiting ones and joins the
@@ -194,6 +261,27 @@ private slots:
         QCOMPARE(device->finished.load(), 1);
         QCOMPARE(device->started.load(), 1);
         QCOMPARE(device.use_count(), 1); // the worker has ended the player
+    }
+
+    // A player whose sound library still plays the alert cut short on a thread of its own: the
+    // stop is prompt, leaves the player alive, and says that the program must end without
+    // destroying the beeper.
+    void aStopLeavesAPlayerThatMustBeLeftRunning() {
+        auto device = std::make_shared<FakeDevice>();
+        device->hangs = true;
+        device->mustBeLeftRunning = true;
+        auto beeper =
+            std::make_unique<BackgroundBeeper>(std::make_unique<FakePlayer>(device), [] {});
+        beeper->Beep();
+        QTRY_COMPARE(device->started.load(), 1);
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(!beeper->StopWithin(5s));
+        QVERIFY2(timer.elapsed() < 500, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(device->finished.load(), 1);
+        QCOMPARE(device.use_count(), 2); // the player is still alive
+        beeper.reset();
+        QCOMPARE(device.use_count(), 1);
     }
 
     // A sound call that never returns: the stop gives up after its time limit and says so, for

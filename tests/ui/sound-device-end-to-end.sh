@@ -1,30 +1,27 @@
 #!/usr/bin/env bash
-# The real program with a sound device that never answers: its ALSA default device writes into a
-# FIFO that nobody reads, so the first beep hangs inside the sound library for good. The window
-# must keep answering, and closing it must end the program at once.
+# The real program with two slow sound devices, ALSA default devices that write into a FIFO. One
+# is never read, so the first beep hangs inside the sound library for good; the other is read at
+# 4410 bytes a second, so that the library's player waits seconds in a device write once the
+# FIFO is full. With each the window must keep answering, and closing it must end the program at
+# once: within 0.1 s on the slow device, and within 3 s, by the worker's time limit, on the one
+# that never answers.
 set -euo pipefail
 program="$1"
 out="$2"
 # The controls' places and middles in twips, from the layout tables.
 source "$3"
 mkdir -p "$out"
-rm -f "$out"/*.png "$out/device"
+rm -f "$out"/*.png "$out"/*.log "$out/device"
 
 source "$(dirname "${BASH_SOURCE[0]}")/../../tools/xvfb.sh"
 start_xvfb_for_game "$out/xvfb.log"
+reader=""
+trap 'stop_game_and_xvfb; [[ -z "$reader" ]] || kill "$reader" 2>/dev/null || true' EXIT
 
-mkfifo "$out/device"
 mkdir -p "$out/home"
 cat >"$out/home/.asoundrc" <<EOF
 pcm.!default { type file; slave.pcm "null"; file "$out/device"; format "raw" }
 EOF
-HOME="$out/home" CANBERRA_DRIVER=alsa "$program" >"$out/game.log" 2>&1 &
-game=$!
-# By the game's process: a search by its Japanese title finds nothing in the C locale, where Qt
-# writes the window's WM_NAME as Latin-1.
-window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$game" | awk 'NR == 1')
-[[ -n "$window" ]] || { echo "FAIL the game's window did not appear within 30 s"; exit 1; }
-sleep 0.5
 
 source "$(dirname "${BASH_SOURCE[0]}")/check.sh"
 # Retries for up to 5 s, as a loaded machine may be late.
@@ -34,6 +31,15 @@ eventually() {
         sleep 0.1
     done
     return 1
+}
+start_game() { # name of the round
+    HOME="$out/home" CANBERRA_DRIVER=alsa "$program" >"$out/game-$1.log" 2>&1 &
+    game=$!
+    # By the game's process: a search by its Japanese title finds nothing in the C locale, where
+    # Qt writes the window's WM_NAME as Latin-1.
+    window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$game" | awk 'NR == 1')
+    [[ -n "$window" ]] || { echo "FAIL the game's window did not appear within 30 s"; exit 1; }
+    sleep 0.5
 }
 click() { # x, y in the window, twips
     local t=$TWIPS_PER_PIXEL
@@ -45,20 +51,14 @@ colour_at() { # x, y in the window, twips; RRGGBB on a fresh screenshot
     convert "$out/window.png" -format "%[hex:p{$(($1 / t)),$(($2 / t))}]" info: | cut -c1-6
 }
 colour_is() { [[ "$(colour_at "$1" "$2")" == "$3" ]]; }
-# A thread of the game waits in the kernel for the FIFO's reader.
-device_hangs() { grep -qx wait_for_partner /proc/"$game"/task/*/wchan; }
-# On the rim of cell 0, and of cell 1, whose given colour problem 1 shows in blue.
-rim() { local place="PICTURE1_$1_PLACE" centre="PICTURE1_$1_CENTRE"; echo "$((${!place%% *} + 60)) ${!centre#* }"; }
-cell_1_rim=($(rim 1))
-source "$(dirname "${BASH_SOURCE[0]}")/press-points.sh"
-
-click $(press_point CELL_0_LEFT) # a miss on the board before any problem: the first beep
-check "the first beep hangs in the sound device" eventually device_hangs
-click $COMMAND1_CENTRE # 問題セット
-check "the window still answers: 問題セット shows problem 1 (cell 1 blue)" \
-    eventually colour_is "${cell_1_rim[@]}" 0000FF
-
-/usr/bin/python3 - "$window" <<'EOF'
+# A thread of the game waits in the kernel on the FIFO: for a reader, or for room to write
+# (pipe_write, anon_pipe_write in later kernels).
+waits_in_the_kernel_for() { grep -qxE "$1" /proc/"$game"/task/*/wchan; }
+ended() { ! kill -0 "$game" 2>/dev/null; }
+# Closes the window as a window manager does, and checks that the program ends within the limit
+# (ms) with status 0.
+close_within() {
+    /usr/bin/python3 - "$window" <<'EOF'
 import sys
 from Xlib import X, display, protocol
 screen = display.Display()
@@ -69,20 +69,56 @@ window.send_event(protocol.event.ClientMessage(
     window=window, client_type=protocols, data=(32, [delete, X.CurrentTime, 0, 0, 0])))
 screen.flush()
 EOF
-start=$(date +%s%N)
-ended() { ! kill -0 "$game" 2>/dev/null; }
-for _ in $(seq 30); do
-    ended && break
-    sleep 0.1
-done
-check "closing the window ends the program within 3 s" ended
-echo "ended $((($(date +%s%N) - start) / 1000000)) ms after the close"
-if ended; then
-    status=0
-    wait "$game" || status=$?
-    game=""
-    check "with status 0 (saw $status)" test "$status" -eq 0
-fi
+    local start elapsed=0
+    start=$(date +%s%N)
+    while ! ended && ((elapsed < 3000)); do
+        sleep 0.005
+        elapsed=$((($(date +%s%N) - start) / 1000000))
+    done
+    elapsed=$((($(date +%s%N) - start) / 1000000))
+    check "closing the window ends the program within $1 ms (saw $elapsed ms)" \
+        eval "ended && ((elapsed < $1))"
+    if ended; then
+        local status=0
+        wait "$game" || status=$?
+        game=""
+        check "with status 0 (saw $status)" test "$status" -eq 0
+    fi
+}
+# On the rim of cell 1, whose given colour problem 1 shows in blue.
+rim() { local place="PICTURE1_$1_PLACE" centre="PICTURE1_$1_CENTRE"; echo "$((${!place%% *} + 60)) ${!centre#* }"; }
+cell_1_rim=($(rim 1))
+source "$(dirname "${BASH_SOURCE[0]}")/press-points.sh"
 
-cat "$out/game.log"
+echo "# A device that never answers"
+mkfifo "$out/device"
+start_game never
+click $(press_point CELL_0_LEFT) # a miss on the board before any problem: the first beep
+check "the first beep hangs in the sound device" eventually waits_in_the_kernel_for wait_for_partner
+click $COMMAND1_CENTRE # 問題セット
+check "the window still answers: 問題セット shows problem 1 (cell 1 blue)" \
+    eventually colour_is "${cell_1_rim[@]}" 0000FF
+close_within 3000
+cat "$out/game-never.log"
+
+echo "# A device read at 4410 bytes a second"
+rm -f "$out/device"
+mkfifo "$out/device"
+/usr/bin/python3 - "$out/device" <<'EOF' &
+import os, sys, time
+device = os.open(sys.argv[1], os.O_RDONLY)
+while os.read(device, 441):
+    time.sleep(0.1)
+EOF
+reader=$!
+start_game slow
+# Five misses, 0.2 s apart: each alert is 24 KiB or so, and by the third the FIFO's 64 KiB are full.
+for _ in $(seq 5); do
+    click $(press_point CELL_0_LEFT)
+    sleep 0.2
+done
+check "the sound library's player waits for room in the slow device" \
+    eventually waits_in_the_kernel_for '(anon_)?pipe_write'
+close_within 100
+cat "$out/game-slow.log"
 exit $((failures > 0))

@@ -1,11 +1,17 @@
-// The beeper's worker: it takes the requests in turn, plays each, and gives up on the first
-// failure.
+// The beeper's worker: it takes the requests in turn, plays each, gives up on the first failure
+// and then sounds the fallback for each, spaced apart.
 #include "sound/BackgroundBeeper.h"
 
+#include <QLoggingCategory>
 #include <QMetaObject>
 #include <utility>
 
 namespace polinetta::ui {
+namespace {
+
+Q_LOGGING_CATEGORY(soundLog, SoundLogCategory, QtCriticalMsg)
+
+} // namespace
 
 BackgroundBeeper::BackgroundBeeper(std::unique_ptr<SoundPlayer> player,
                                    std::function<void()> fallback)
@@ -15,12 +21,7 @@ BackgroundBeeper::BackgroundBeeper(std::unique_ptr<SoundPlayer> player,
 BackgroundBeeper::~BackgroundBeeper() = default;
 
 void BackgroundBeeper::Beep() {
-    std::unique_lock lock(mutex_);
-    if (failed_) {
-        lock.unlock();
-        fallback_();
-        return;
-    }
+    std::lock_guard lock(mutex_);
     if (waiting_ < MaxWaitingBeeps) {
         ++waiting_;
         wake_.notify_one();
@@ -35,12 +36,24 @@ int BackgroundBeeper::PendingBeeps() const {
 bool BackgroundBeeper::StopWithin(std::chrono::milliseconds limit) {
     worker_.request_stop();
     std::unique_lock lock(mutex_);
-    return workerEnded_.wait_for(lock, limit, [this] { return ended_; });
+    return workerEnded_.wait_for(lock, limit, [this] { return ended_; }) && !playerLeftRunning_;
 }
 
-void BackgroundBeeper::FallBackOnGuiThread(int times) {
-    for (int time = 0; time < times; ++time) {
-        QMetaObject::invokeMethod(&fallbackReceiver_, fallback_, Qt::QueuedConnection);
+void BackgroundBeeper::FallBack(std::unique_lock<std::mutex>& lock, const std::stop_token& stop) {
+    fallbackSounded_ = false;
+    // Delivered to fallbackReceiver_, so that a fallback still queued when the beeper goes is
+    // dropped with it.
+    QMetaObject::invokeMethod(
+        &fallbackReceiver_,
+        [this] {
+            fallback_();
+            std::lock_guard soundedLock(mutex_);
+            fallbackSounded_ = true;
+            wake_.notify_all();
+        },
+        Qt::QueuedConnection);
+    if (wake_.wait(lock, stop, [this] { return fallbackSounded_; })) {
+        wake_.wait_for(lock, stop, FallbackSpacing, [] { return false; });
     }
 }
 
@@ -53,22 +66,31 @@ void BackgroundBeeper::Run(std::stop_token stop) {
         }
         --waiting_;
         playing_ = true;
-        lock.unlock();
-        const bool played = player_->PlayAlert(stop);
-        lock.lock();
-        playing_ = false;
-        if (!played && !stop.stop_requested()) {
-            failed_ = true;
-            FallBackOnGuiThread(1 + std::exchange(waiting_, 0));
-            break;
+        if (!failed_) {
+            lock.unlock();
+            const bool played = player_->PlayAlert(stop);
+            lock.lock();
+            if (!played && !stop.stop_requested()) {
+                failed_ = true;
+                qCWarning(soundLog, "No alert sound (%s): the toolkit's beep sounds instead.",
+                          player_->Failure().c_str());
+            }
         }
+        if (failed_) {
+            FallBack(lock, stop);
+        }
+        playing_ = false;
     }
     waiting_ = 0;
     lock.unlock();
     // The player is ended here, so that a sound library that hangs on its way out holds the
     // worker, which StopWithin can give up on, rather than the thread that destroys the beeper.
-    player_.reset();
+    const bool leftRunning = player_->MustBeLeftRunning();
+    if (!leftRunning) {
+        player_.reset();
+    }
     lock.lock();
+    playerLeftRunning_ = leftRunning;
     ended_ = true;
     workerEnded_.notify_all();
 }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <stop_token>
+#include <string>
 #include <thread>
 
 namespace polinetta::ui {
@@ -21,6 +22,12 @@ public:
     // Plays the alert once and returns when it has ended, when its own time limit has passed, or
     // soon after stop is requested; false when no sound could be played.
     virtual bool PlayAlert(std::stop_token stop) = 0;
+    // Why the latest PlayAlert could play no sound, for the maintainer who asks.
+    virtual std::string Failure() const = 0;
+    // True when ending the player would wait for a sound it still plays on a thread it does not
+    // own, such as an alert cut short that the sound library cannot break off at once; the
+    // player is then left to the process's end.
+    virtual bool MustBeLeftRunning() const = 0;
 
 protected:
     SoundPlayer() = default;
@@ -28,21 +35,30 @@ protected:
     SoundPlayer& operator=(const SoundPlayer&) = default;
 };
 
+// The logging category that says why the fallback took over; off unless asked for, as with
+// QT_LOGGING_RULES=polinetta.sound.warning=true.
+inline constexpr char SoundLogCategory[] = "polinetta.sound";
+
 // Beep returns at once. Requests wait their turn and are played one after the other, so that
 // each is heard. Only a device that stops answering lets them pile up: then at most
 // MaxWaitingBeeps wait behind the alert it holds, and further ones are dropped. Once the player
-// fails, the fallback sounds instead, on the GUI thread, for that request, the ones waiting and
-// every later one.
+// fails, which is said once in SoundLogCategory, the fallback sounds instead for that request,
+// the ones waiting and every later one: still in turn, on the GUI thread, FallbackSpacing apart.
 class BackgroundBeeper final : public Beeper {
 public:
     // Far more than a player can click while one alert plays.
     static constexpr int MaxWaitingBeeps = 16;
+    // The X server's bell lasts 100 ms unless set otherwise (XKeyboardState's bell_duration).
+    // Each fallback waits for the one before it to have sounded, and then for a bell and as long
+    // a silence, so that the two beeps of one click are heard as two, not as one long one.
+    static constexpr std::chrono::milliseconds FallbackSpacing{2 * 100};
 
     // Made on the GUI thread, which the fallback runs on.
     BackgroundBeeper(std::unique_ptr<SoundPlayer> player, std::function<void()> fallback);
     BackgroundBeeper(const BackgroundBeeper&) = delete;
     BackgroundBeeper& operator=(const BackgroundBeeper&) = delete;
-    // Stops the worker and joins it (see worker_).
+    // Stops the worker and joins it (see worker_), then ends a player left running, which may
+    // wait for the sound library.
     ~BackgroundBeeper() override;
 
     void Beep() override;
@@ -52,34 +68,40 @@ public:
 
     // Cuts the alert short, drops the waiting requests, ends the player and waits for the worker
     // to end, at most for the time given; false when the worker is still inside the player then,
-    // such as in a call of the sound library that never returns.
+    // such as in a call of the sound library that never returns, or when the player had to be
+    // left running. The program should then end without destroying the beeper.
     bool StopWithin(std::chrono::milliseconds limit);
 
 private:
     void Run(std::stop_token stop);
-    void FallBackOnGuiThread(int times);
+    // Has the fallback sound on the GUI thread, and waits for it and then FallbackSpacing, or
+    // until the stop. Called and returns with the mutex held.
+    void FallBack(std::unique_lock<std::mutex>& lock, const std::stop_token& stop);
 
-    std::unique_ptr<SoundPlayer> player_; // reset by the worker on its way out
+    // Reset by the worker on its way out, unless it must be left running.
+    std::unique_ptr<SoundPlayer> player_;
     const std::function<void()> fallback_;
     // The fallbacks the worker posts are delivered to this object, so that any still queued
     // when the beeper goes are dropped with it.
     QObject fallbackReceiver_;
     mutable std::mutex mutex_;
-    std::condition_variable_any wake_; // a request, or the stop
+    std::condition_variable_any wake_; // a request, a fallback that has sounded, or the stop
     std::condition_variable workerEnded_;
     int waiting_ = 0;
     bool playing_ = false;
     bool failed_ = false;
+    bool fallbackSounded_ = false;
+    bool playerLeftRunning_ = false;
     bool ended_ = false;
     // Declared last: the worker uses every member above, so it starts once they exist, and its
     // destructor asks it to stop and joins it before any of them goes.
     std::jthread worker_;
 };
 
-// The desktop sound theme's "bell" through libcanberra, or the fallback (the toolkit's beep, for
-// the game) once no sound can be played. libcanberra is loaded and its context opened on the
-// first beep, so start-up never waits for it. The fallback comes from outside, so that the sound
-// needs no widgets.
+// The desktop sound theme's AlertSoundEvent through libcanberra, or the fallback (the toolkit's
+// beep, for the game) once no sound can be played. libcanberra is loaded and its context opened on
+// the first beep, so start-up never waits for it. The fallback comes from outside, so that the
+// sound needs no widgets.
 std::unique_ptr<BackgroundBeeper> MakeSystemBeeper(std::function<void()> fallback);
 
 } // namespace polinetta::ui

@@ -1,4 +1,5 @@
 // The alert sound through libcanberra, loaded on the first beep; the fallback given without it.
+#include "sound/AlertSound.h"
 #include "sound/BackgroundBeeper.h"
 
 #include <canberra.h>
@@ -7,6 +8,7 @@
 #include <cstdint>
 #include <dlfcn.h>
 #include <mutex>
+#include <string>
 #include <utility>
 
 namespace polinetta::ui {
@@ -36,7 +38,8 @@ public:
     CanberraSound() = default;
     CanberraSound(const CanberraSound&) = delete;
     CanberraSound& operator=(const CanberraSound&) = delete;
-    // libcanberra ends the players of its own that are still running and waits for them.
+    // libcanberra ends the players of its own that are still running and waits for them (see
+    // MustBeLeftRunning).
     ~CanberraSound() override {
         if (context_ != nullptr) {
             destroy_(context_);
@@ -52,10 +55,10 @@ public:
             return false;
         }
         ca_proplist* properties = nullptr;
-        if (proplistCreate_(&properties) != CA_SUCCESS) {
-            return false;
+        if (const int code = proplistCreate_(&properties); code != CA_SUCCESS) {
+            return Fail("ca_proplist_create", code);
         }
-        proplistSets_(properties, CA_PROP_EVENT_ID, "bell");
+        proplistSets_(properties, CA_PROP_EVENT_ID, AlertSoundEvent);
         proplistSets_(properties, CA_PROP_EVENT_DESCRIPTION, "Miss or solved");
         proplistSets_(properties, CA_PROP_APPLICATION_NAME, "Polinetta");
         std::uint32_t alert = 0;
@@ -67,7 +70,7 @@ public:
         const int started = playFull_(context_, alert, properties, &CanberraSound::Ended, this);
         proplistDestroy_(properties);
         if (started != CA_SUCCESS) {
-            return false;
+            return Fail(std::string("ca_context_play_full of \"") + AlertSoundEvent + '"', started);
         }
         std::unique_lock lock(mutex_);
         if (!endChanged_.wait_for(lock, stop, AlertTimeLimit, [this] { return ended_; })) {
@@ -76,14 +79,27 @@ public:
             // is no failure of the sound system, so the next request is played as usual. Unlocked
             // first, as libcanberra may report the end from inside the cancel.
             cancel_(context_, alert);
+            cutShort_ = true;
             return true;
         }
-        return endCode_ == CA_SUCCESS || endCode_ == CA_ERROR_CANCELED;
+        if (endCode_ == CA_SUCCESS || endCode_ == CA_ERROR_CANCELED) {
+            return true;
+        }
+        return Fail("the alert's end", endCode_);
     }
 
+    std::string Failure() const override { return failure_; }
+
+    // The cancel of an alert cut short returns at once, but its player, a thread of libcanberra's
+    // own, may still be inside a device write that the cancel cannot break (the ALSA player
+    // writes a whole alert at once: seconds on a slow device). The destroy would wait for it.
+    bool MustBeLeftRunning() const override { return cutShort_ && context_ != nullptr; }
+
 private:
-    // Far longer than a theme's alert (the freedesktop bell lasts 0.14 s).
-    static constexpr std::chrono::seconds AlertTimeLimit{2};
+    bool Fail(const std::string& step, int code) {
+        failure_ = step + ": " + strerror_(code);
+        return false;
+    }
 
     static void Ended(ca_context*, std::uint32_t alert, int code, void* self) {
         auto* sound = static_cast<CanberraSound*>(self);
@@ -98,6 +114,9 @@ private:
 
     template <typename Function> bool Resolve(void* library, const char* name, Function& function) {
         function = reinterpret_cast<Function>(dlsym(library, name));
+        if (function == nullptr) {
+            failure_ = std::string("libcanberra.so.0 has no ") + name;
+        }
         return function != nullptr;
     }
 
@@ -105,6 +124,7 @@ private:
         SilenceAlsa();
         void* library = dlopen("libcanberra.so.0", RTLD_NOW | RTLD_LOCAL);
         if (library == nullptr) {
+            failure_ = dlerror();
             return;
         }
         decltype(&ca_context_create) create = nullptr;
@@ -116,14 +136,17 @@ private:
             !Resolve(library, "ca_context_cancel", cancel_) ||
             !Resolve(library, "ca_proplist_create", proplistCreate_) ||
             !Resolve(library, "ca_proplist_sets", proplistSets_) ||
-            !Resolve(library, "ca_proplist_destroy", proplistDestroy_)) {
+            !Resolve(library, "ca_proplist_destroy", proplistDestroy_) ||
+            !Resolve(library, "ca_strerror", strerror_)) {
             return;
         }
         ca_context* context = nullptr;
-        if (create(&context) != CA_SUCCESS) {
+        if (const int code = create(&context); code != CA_SUCCESS) {
+            Fail("ca_context_create", code);
             return;
         }
-        if (open(context) != CA_SUCCESS) {
+        if (const int code = open(context); code != CA_SUCCESS) {
+            Fail("ca_context_open", code);
             destroy_(context);
             return;
         }
@@ -136,8 +159,11 @@ private:
     decltype(&ca_proplist_create) proplistCreate_ = nullptr;
     decltype(&ca_proplist_sets) proplistSets_ = nullptr;
     decltype(&ca_proplist_destroy) proplistDestroy_ = nullptr;
+    decltype(&ca_strerror) strerror_ = nullptr;
     ca_context* context_ = nullptr;
     bool triedToOpen_ = false;
+    bool cutShort_ = false;
+    std::string failure_;
     // The end of the latest alert, reported by libcanberra on a thread of its own.
     std::mutex mutex_;
     std::condition_variable_any endChanged_;
