@@ -58,17 +58,7 @@ ended() { ! kill -0 "$game" 2>/dev/null; }
 # Closes the window as a window manager does, and checks that the program ends within the limit
 # (ms) with status 0.
 close_within() {
-    /usr/bin/python3 - "$window" <<'EOF'
-import sys
-from Xlib import X, display, protocol
-screen = display.Display()
-window = screen.create_resource_object("window", int(sys.argv[1]))
-protocols = screen.intern_atom("WM_PROTOCOLS")
-delete = screen.intern_atom("WM_DELETE_WINDOW")
-window.send_event(protocol.event.ClientMessage(
-    window=window, client_type=protocols, data=(32, [delete, X.CurrentTime, 0, 0, 0])))
-screen.flush()
-EOF
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/close-window.py" "$window"
     local start elapsed=0
     start=$(date +%s%N)
     while ! ended && ((elapsed < 3000)); do
