@@ -2,11 +2,15 @@
 // the resident memory a second later, as the median of rounds in which each program runs once,
 // one after the other, so that a change in the machine's load falls on all of them alike.
 //
-//   StartupBenchmark <rounds> <program> [<x>,<y>,<RRGGBB> ...] [-- <program> [probes] ...]
+//   StartupBenchmark [--screenshots <folder>] <rounds> <program> [<x>,<y>,<RRGGBB> ...]
+//                    [-- <program> [probes] ...]
 //
 // The probes are pixels of the window, in its own coordinates, that a complete paint shows; a
 // program given none counts as painted when it is mapped. Each program's first complete paint is
-// also given as a ratio to each program before it: the median of the ratios within a round.
+// also given as a ratio to each program before it: the median of the ratios within a round, with
+// the lowest and the highest. With --screenshots, each program's window as its first round's
+// complete paint showed it is written there as <program's file name>.ppm, so that a change can be
+// shown to leave every pixel as it was.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <algorithm>
@@ -36,6 +40,31 @@ struct Run {
     double paintMilliseconds;
     long residentKilobytes;
 };
+
+// The window's pixels as a binary PPM.
+bool WriteScreenshot(Display* display, Window window, const std::string& path) {
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(display, window, &attributes) == 0) {
+        return false;
+    }
+    XImage* image =
+        XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+    if (image == nullptr) {
+        return false;
+    }
+    std::ofstream out(path, std::ios::binary);
+    out << "P6\n" << attributes.width << ' ' << attributes.height << "\n255\n";
+    for (int y = 0; y < attributes.height; ++y) {
+        for (int x = 0; x < attributes.width; ++x) {
+            const unsigned long pixel = XGetPixel(image, x, y);
+            out.put(static_cast<char>((pixel >> 16) & 0xFF));
+            out.put(static_cast<char>((pixel >> 8) & 0xFF));
+            out.put(static_cast<char>(pixel & 0xFF));
+        }
+    }
+    XDestroyImage(image);
+    return static_cast<bool>(out);
+}
 
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -78,7 +107,17 @@ Display* OpenDisplay() {
     return nullptr;
 }
 
-Run MeasureOnce(const char* program, const std::vector<Probe>& probes) {
+// Ends the program under measurement and the benchmark: a program that never paints would
+// otherwise outlive it, holding the output open.
+[[noreturn]] void Fail(pid_t child, const char* message, const char* program) {
+    std::fprintf(stderr, message, program);
+    kill(child, SIGTERM);
+    waitpid(child, nullptr, 0);
+    std::exit(1);
+}
+
+Run MeasureOnce(const char* program, const std::vector<Probe>& probes,
+                const std::string& screenshot) {
     Display* display = OpenDisplay();
     if (display == nullptr) {
         std::fprintf(stderr, "no X display\n");
@@ -106,12 +145,14 @@ Run MeasureOnce(const char* program, const std::vector<Probe>& probes) {
     }
     while (!Painted(display, mapped, probes)) {
         if (MillisecondsSince(start) > 20000) {
-            std::fprintf(stderr, "%s never painted its probes\n", program);
-            std::exit(1);
+            Fail(child, "%s never painted its probes\n", program);
         }
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     run.paintMilliseconds = MillisecondsSince(start);
+    if (!screenshot.empty() && !WriteScreenshot(display, mapped, screenshot)) {
+        Fail(child, "cannot write the screenshot of %s\n", program);
+    }
     std::this_thread::sleep_for(std::chrono::seconds(1));
     run.residentKilobytes = ResidentKilobytes(child);
     kill(child, SIGTERM);
@@ -143,15 +184,22 @@ struct Program {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc < 3) {
+    int first = 1;
+    std::string screenshots;
+    if (argc > 2 && std::string(argv[1]) == "--screenshots") {
+        screenshots = argv[2];
+        first = 3;
+    }
+    if (argc < first + 2) {
         std::fprintf(stderr,
-                     "usage: %s <rounds> <program> [<x>,<y>,<RRGGBB> ...] [-- <program> ...]\n",
+                     "usage: %s [--screenshots <folder>] <rounds> <program> [<x>,<y>,<RRGGBB> ...] "
+                     "[-- <program> ...]\n",
                      argv[0]);
         return 2;
     }
-    const int rounds = std::atoi(argv[1]);
+    const int rounds = std::atoi(argv[first]);
     std::vector<Program> programs;
-    for (int index = 2; index < argc; ++index) {
+    for (int index = first + 1; index < argc; ++index) {
         if (std::string(argv[index]) == "--") {
             continue;
         }
@@ -168,7 +216,12 @@ int main(int argc, char* argv[]) {
     }
     for (int round = 0; round < rounds; ++round) {
         for (Program& program : programs) {
-            program.runs.push_back(MeasureOnce(program.path, program.probes));
+            std::string screenshot;
+            if (round == 0 && !screenshots.empty()) {
+                const std::string path = program.path;
+                screenshot = screenshots + "/" + path.substr(path.rfind('/') + 1) + ".ppm";
+            }
+            program.runs.push_back(MeasureOnce(program.path, program.probes, screenshot));
         }
     }
     for (const Program& program : programs) {
