@@ -1,11 +1,16 @@
-// The window icon: every size a desktop asks for, decoded, and no image plugin loaded for it.
+// The window icon: every size a desktop asks for, the drawn PNGs' pixels, and no image plugin
+// loaded for it.
 #include "platform/WindowIcon.h"
+
+#include "platform/DrawnImages.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QImageReader>
 #include <QPixmap>
 #include <QTest>
 #include <algorithm>
+#include <iterator>
 
 namespace polinetta::ui::testing {
 namespace {
@@ -33,6 +38,22 @@ private slots:
             QVERIFY2(image.pixelColor(0, 0).alpha() < 8, qPrintable(QString::number(size.width())));
             QCOMPARE(image.pixelColor(size.width() / 2, size.height() / 2).rgba(),
                      qRgba(0xFF, 0xFF, 0x00, 0xFF));
+        }
+    }
+
+    // Each size kept in the executable is its drawn PNG as Qt reads it, pixel for pixel.
+    void KeepsTheDrawnPixels() {
+        const int sizes[] = {POLINETTA_WINDOW_ICON_SIZES};
+        QCOMPARE(std::size(WindowIconImages), std::size(sizes));
+        for (std::size_t index = 0; index < std::size(sizes); ++index) {
+            const QString png =
+                QStringLiteral(POLINETTA_ICON_PNG_PREFIX "%1.png").arg(sizes[index]);
+            // Read as the PNG it is, so that no image plugin is loaded for it either.
+            QImageReader reader(png, "png");
+            reader.setAutoDetectImageFormat(false);
+            const QImage drawn = reader.read();
+            QVERIFY2(!drawn.isNull(), qPrintable(png));
+            QCOMPARE(ToImage(WindowIconImages[index]), drawn);
         }
     }
 

@@ -2,6 +2,7 @@
 #include "ClockText.h"
 #include "RowCompare.h"
 #include "WindowFixture.h"
+#include "platform/DrawnImages.h"
 #include "window/CaptionLabel.h"
 #include "window/Panel.h"
 #include "window/ScreenPlace.h"
@@ -334,15 +335,20 @@ private slots:
         QVERIFY(QFontInfo(open.Find("Label9")->font()).italic());
     }
 
+    // The pixels kept in the executable are the drawn PNG's, shown unscaled from the inner
+    // area's top-left corner.
     void picture4ShowsItsBitmap() {
         OpenWindow open;
-        const QImage image(":/images/picture4.png");
+        const QImage image(QStringLiteral(POLINETTA_PICTURE4));
         QCOMPARE(image.size(), QSize(95, 134));
         QVERIFY(!image.hasAlphaChannel());
-        const QImage shown = open.Find("Picture4")->grab().toImage();
-        // Drawn unscaled from the inner area's top-left corner.
-        QCOMPARE(shown.pixelColor(Panel::BorderWidth + 10, Panel::BorderWidth + 40),
-                 image.pixelColor(10, 40));
+        QCOMPARE(ToImage(Picture4Image[0]), image);
+        const QImage shown =
+            open.Find("Picture4")->grab().toImage().convertToFormat(image.format());
+        const QRect inner = QRect(QPoint(0, 0), shown.size())
+                                .adjusted(Panel::BorderWidth, Panel::BorderWidth,
+                                          -Panel::BorderWidth, -Panel::BorderWidth);
+        QCOMPARE(shown.copy(inner), image.copy(0, 0, inner.width(), inner.height()));
     }
 
     void topmostControlAtChosenPoints() {

@@ -1,18 +1,14 @@
-// Builds the window's icon from the small PNGs in the resource.
+// Builds the window's icon from the small drawn images kept as raw pixels.
 #include "platform/WindowIcon.h"
 
-#include "platform/PngResource.h"
-
-#include <QDirIterator>
+#include "platform/DrawnImages.h"
 
 namespace polinetta::ui {
 
 QIcon WindowIcon() {
     QIcon icon;
-    // The build puts the sizes the window carries there, and no others.
-    QDirIterator icons(QStringLiteral(":/icons"), {QStringLiteral("polinetta-*.png")}, QDir::Files);
-    while (icons.hasNext()) {
-        icon.addPixmap(ReadPngResource(icons.next()));
+    for (const RawImage& size : WindowIconImages) {
+        icon.addPixmap(ToPixmap(size));
     }
     return icon;
 }

@@ -5,8 +5,7 @@
 
 namespace polinetta::ui {
 
-// Every size the resource holds as :/icons/polinetta-<size>.png, each read by Qt's built-in PNG
-// reader with no image plugin loaded.
+// Every size of POLINETTA_WINDOW_ICON_SIZES, from the drawn icons kept as raw pixels.
 QIcon WindowIcon();
 
 } // namespace polinetta::ui

@@ -2,7 +2,7 @@
 #include "window/Form1.h"
 
 #include "DesignValues.h"
-#include "platform/PngResource.h"
+#include "platform/DrawnImages.h"
 #include "window/CaptionLabel.h"
 #include "window/CommandButton.h"
 #include "window/Fonts.h"
@@ -101,8 +101,7 @@ void Form1::CreateStacked(const StackedControl& control) {
         CreatePanel(*control.panel);
         return;
     case ControlKind::Picture:
-        CreatePanel(*control.panel)
-            .SetPicture(ReadPngResource(QStringLiteral(":/images/picture4.png")));
+        CreatePanel(*control.panel).SetPicture(ToPixmap(Picture4Image[0]));
         return;
     case ControlKind::TextBox:
         CreateTextBox(*control.textBox);
