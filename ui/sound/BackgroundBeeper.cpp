@@ -15,13 +15,17 @@ Q_LOGGING_CATEGORY(soundLog, SoundLogCategory, QtCriticalMsg)
 
 BackgroundBeeper::BackgroundBeeper(std::unique_ptr<SoundPlayer> player,
                                    std::function<void()> fallback)
-    : player_(std::move(player)), fallback_(std::move(fallback)),
-      worker_([this](std::stop_token stop) { Run(std::move(stop)); }) {}
+    : player_(std::move(player)), fallback_(std::move(fallback)) {}
 
 BackgroundBeeper::~BackgroundBeeper() = default;
 
 void BackgroundBeeper::Beep() {
     std::lock_guard lock(mutex_);
+    // The worker starts with the first request: start-up makes no thread for a sound that may
+    // never be asked for.
+    if (!worker_.joinable()) {
+        worker_ = std::jthread([this](std::stop_token stop) { Run(std::move(stop)); });
+    }
     if (waiting_ < MaxWaitingBeeps) {
         ++waiting_;
         wake_.notify_one();
@@ -34,6 +38,9 @@ int BackgroundBeeper::PendingBeeps() const {
 }
 
 bool BackgroundBeeper::StopWithin(std::chrono::milliseconds limit) {
+    if (!worker_.joinable()) {
+        return true; // no beep was ever asked for
+    }
     worker_.request_stop();
     std::unique_lock lock(mutex_);
     return workerEnded_.wait_for(lock, limit, [this] { return ended_; }) && !playerLeftRunning_;

@@ -93,8 +93,8 @@ private:
     bool fallbackSounded_ = false;
     bool playerLeftRunning_ = false;
     bool ended_ = false;
-    // Declared last: the worker uses every member above, so it starts once they exist, and its
-    // destructor asks it to stop and joins it before any of them goes.
+    // Started by the first Beep, on the GUI thread. Declared last: the worker uses every member
+    // above, and its destructor asks it to stop and joins it before any of them goes.
     std::jthread worker_;
 };
 
