@@ -8,8 +8,4 @@ QImage ToImage(const RawImage& raw) {
                   raw.format);
 }
 
-QPixmap ToPixmap(const RawImage& raw) {
-    return QPixmap::fromImage(ToImage(raw));
-}
-
 } // namespace polinetta::ui

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QImage>
-#include <QPixmap>
 
 namespace polinetta::ui {
 
@@ -16,9 +15,7 @@ struct RawImage {
 };
 
 // An image over the pixels themselves: no decoding, no copy, and no image plugin or PNG library
-// touched.
+// touched. Drawn as it is, it stays the only copy of the pixels.
 QImage ToImage(const RawImage& raw);
-
-QPixmap ToPixmap(const RawImage& raw);
 
 } // namespace polinetta::ui

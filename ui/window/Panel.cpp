@@ -49,7 +49,7 @@ void Panel::Press() {
     emit Clicked();
 }
 
-void Panel::SetPicture(const QPixmap& picture) {
+void Panel::SetPicture(const QImage& picture) {
     picture_ = picture;
     update();
 }
@@ -68,7 +68,7 @@ void Panel::paintEvent(QPaintEvent* /*event*/) {
     if (!picture_.isNull()) {
         painter.save();
         painter.setClipRect(inner);
-        painter.drawPixmap(inner.topLeft(), picture_);
+        painter.drawImage(inner.topLeft(), picture_);
         painter.restore();
     }
     qDrawWinPanel(&painter, rect(), palette(), /*sunken=*/true, nullptr);

@@ -3,7 +3,7 @@
 
 #include "Colour.h"
 
-#include <QPixmap>
+#include <QImage>
 #include <QWidget>
 #include <functional>
 
@@ -20,7 +20,7 @@ public:
 
     Colour BackColor() const { return backColor_; }
     void SetBackColor(Colour colour);
-    void SetPicture(const QPixmap& picture);
+    void SetPicture(const QImage& picture);
 
     // The colour the screen shows for a stored value: a plain colour as it stands, the default
     // reference as the style's button face.
@@ -55,7 +55,7 @@ private:
     void RefreshAccessibleName();
 
     Colour backColor_;
-    QPixmap picture_;
+    QImage picture_;
     AccessibleNamer accessibleNamer_;
     bool pressable_ = false;
     bool leftPressPending_ = false;
