@@ -13,10 +13,18 @@
 
 namespace {
 
+// As Qt's PNG reader gives it; an image with alpha as a pixmap of it gives it back to the window
+// system (premultiplied and back, as the window icon goes), so that the program shows it without
+// converting it: that would start Qt's pool of conversion threads.
 QImage Decode(const QString& path) {
     QImageReader reader(path, "png");
     reader.setAutoDetectImageFormat(false);
-    return reader.read();
+    const QImage image = reader.read();
+    if (!image.hasAlphaChannel()) {
+        return image;
+    }
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+        .convertToFormat(QImage::Format_ARGB32);
 }
 
 // The bytes as a string literal of octal escapes, cut into lines of a readable length.

@@ -41,7 +41,8 @@ private slots:
         }
     }
 
-    // Each size kept in the executable is its drawn PNG as Qt reads it, pixel for pixel.
+    // Each size kept in the executable is its drawn PNG as Qt reads it, pixel for pixel once
+    // premultiplied, as a pixmap keeps it.
     void KeepsTheDrawnPixels() {
         const int sizes[] = {POLINETTA_WINDOW_ICON_SIZES};
         QCOMPARE(std::size(WindowIconImages), std::size(sizes));
@@ -53,7 +54,9 @@ private slots:
             reader.setAutoDetectImageFormat(false);
             const QImage drawn = reader.read();
             QVERIFY2(!drawn.isNull(), qPrintable(png));
-            QCOMPARE(ToImage(WindowIconImages[index]), drawn);
+            const QImage kept = ToImage(WindowIconImages[index]);
+            QCOMPARE(kept.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                     drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied));
         }
     }
 

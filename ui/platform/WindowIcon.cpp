@@ -3,12 +3,16 @@
 
 #include "platform/DrawnImages.h"
 
+#include <QPixmap>
+
 namespace polinetta::ui {
 
 QIcon WindowIcon() {
     QIcon icon;
     for (const RawImage& size : WindowIconImages) {
-        icon.addPixmap(ToPixmap(size));
+        // Kept as the window system takes it, not premultiplied as a pixmap would keep it, so
+        // that nothing is converted on the way.
+        icon.addPixmap(QPixmap::fromImage(ToImage(size), Qt::NoFormatConversion));
     }
     return icon;
 }
