@@ -4,6 +4,7 @@
 #include "platform/DisplayCheck.h"
 #include "platform/JapaneseFace.h"
 #include "platform/QtJapaneseTranslation.h"
+#include "platform/SessionBus.h"
 #include "platform/WindowIcon.h"
 #include "sound/BackgroundBeeper.h"
 
@@ -38,6 +39,7 @@ int main(int argc, char* argv[]) {
     std::optional<polinetta::ui::PlatformStartGuard> platformStart(std::in_place);
     QApplication application(qtArgumentCount, qtArguments);
     platformStart.reset();
+    std::jthread sessionBus = polinetta::ui::ConnectSessionBusAhead();
     fontConfiguration.join();
     polinetta::ui::InstallQtJapaneseTranslation(application);
     polinetta::ui::ApplyClassicAppearance();

@@ -1,0 +1,14 @@
+// Connects the session bus on a thread of its own.
+#include "platform/SessionBus.h"
+
+#include <QDBusConnection>
+
+namespace polinetta::ui {
+
+std::jthread ConnectSessionBusAhead() {
+    // Qt keeps one session bus connection for the whole program: the bridge's later request
+    // finds this one made.
+    return std::jthread([] { QDBusConnection::sessionBus(); });
+}
+
+} // namespace polinetta::ui
