@@ -42,7 +42,8 @@ play_requests=$(requests_of play)
 [[ "$play_requests" == "$(packages_of "$lists/play.txt")" ]] ||
     fail "tools/play asked for: $(echo $play_requests)"
 for tool in libgtest-dev libbenchmark-dev libx11-dev xvfb xdotool imagemagick valgrind clang \
-    clang-format lintian python3-pyatspi orca openbox speech-dispatcher; do
+    clang-format lintian python3-pyatspi orca openbox speech-dispatcher weston pipewire \
+    gstreamer1.0-tools; do
     grep -qx "$tool" <<<"$play_requests" && fail "tools/play asks for the test tool $tool"
 done
 test_requests=$(requests_of test)

@@ -89,6 +89,7 @@ int main(int argc, char* argv[]) {
     writer.Assign("PROBLEM_COUNT", std::to_string(ProblemCount));
     writer.Assign("MISS_LIMIT", std::to_string(MissLimit));
     writer.Control("Form1", NoIndex, Form1Design.outerPlace, SchemeDefault);
+    writer.Assign("FORM1_CAPTION", Quoted(Form1Design.caption));
     for (int cell = 0; cell < CellCount; ++cell) {
         writer.Control("Picture1", cell, CellPlace(cell), Design.cellColours[cell]);
     }
