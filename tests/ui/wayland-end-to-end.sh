@@ -328,10 +328,7 @@ expect_controls() { # what
                 wrong+=" ${control_names[index]} ${seen_list[index]:-none}/${design_list[index]}"
         done
     fi
-    local frame=""
-    [[ "$kind" == wayland ]] &&
-        frame=" within Qt's frame of $((client_y - extent_y)) px above, $((client_x - extent_x)) px beside"
-    check "$label, $1: ${#control_names[@]} controls at their design colours, client area ${client_width}x$client_height at $client_x,$client_y$frame${wrong:+; seen/design:$wrong} ($shot)" \
+    check "$label, $1: ${#control_names[@]} controls at their design colours, client area ${client_width}x$client_height at $client_x,$client_y${wrong:+; seen/design:$wrong} ($shot)" \
         test -z "$wrong"
     width=$((client_width < reference_width ? client_width : reference_width))
     height=$((client_height < reference_height ? client_height : reference_height))
@@ -437,6 +434,12 @@ play() { # name, QT_QPA_PLATFORM ("" for unset), the kind of window expected
     expect_window "at start" "$at_start"
     [[ "$kind" == wayland ]] && at_start="${seen/, geometry/*, geometry}"
     expect_controls "at start"
+    if [[ "$kind" == wayland ]]; then
+        # Neither compositor draws the frame of a Wayland window (no xdg-decoration): without
+        # Qt's, the window would have no title bar to be moved, maximised or closed by.
+        check "$label: Qt's frame, $((client_y - extent_y)) px above the client area and $((client_x - extent_x)) px beside it" \
+            test $((client_y - extent_y)) -gt 0 -a $((client_x - extent_x)) -ge 0
+    fi
 
     why=$(unable point)
     if [[ -z "$why" ]]; then
