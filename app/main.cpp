@@ -5,6 +5,7 @@
 #include "platform/JapaneseFace.h"
 #include "platform/QtJapaneseTranslation.h"
 #include "platform/SessionBus.h"
+#include "platform/WaylandFrame.h"
 #include "platform/WindowIcon.h"
 #include "sound/BackgroundBeeper.h"
 
@@ -38,6 +39,7 @@ int main(int argc, char* argv[]) {
     char* qtArguments[] = {argc > 0 ? argv[0] : fallbackName,
                            platforms.empty() ? nullptr : platformOption, platforms.data(), nullptr};
     int qtArgumentCount = platforms.empty() ? 1 : 3;
+    polinetta::ui::LeaveTheFrameToACompositorThatDrawsIt();
     std::jthread fontConfiguration = polinetta::ui::ReadFontConfigurationAhead();
     // Only the platform's start is guarded; later messages go their usual way.
     std::optional<polinetta::ui::PlatformStartGuard> platformStart(std::in_place);

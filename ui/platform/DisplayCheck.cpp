@@ -46,6 +46,14 @@ const char* PreferredPlatforms() {
     return IsSet("DISPLAY") && wayland && !IsSet("QT_QPA_PLATFORM") ? "xcb;wayland" : "";
 }
 
+bool WaylandFirst() {
+    const char* chosen = std::getenv("QT_QPA_PLATFORM");
+    if (chosen != nullptr && *chosen != '\0') {
+        return std::strncmp(chosen, "wayland", 7) == 0;
+    }
+    return !IsSet("DISPLAY");
+}
+
 PlatformStartGuard::PlatformStartGuard() : previous_(qInstallMessageHandler(DuringPlatformStart)) {
     previousHandler = previous_;
 }

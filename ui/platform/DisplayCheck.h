@@ -14,6 +14,9 @@ bool DisplayNamed();
 // that display does not answer; empty where Qt's own choice is the same.
 const char* PreferredPlatforms();
 
+// Whether the first platform Qt tries is Wayland: the user's choice, or a Wayland display alone.
+bool WaylandFirst();
+
 // The line the game says when it finds no display to open its window on.
 inline constexpr char NoDisplayLine[] = "polinetta: found no display to open its window on\n";
 
