@@ -7,7 +7,8 @@ start_xvfb() {
     display_file=$(mktemp)
     Xvfb -displayfd 4 -screen 0 "${screen}x24" -nolisten tcp 4>"$display_file" >"$log" 2>&1 &
     XVFB_PID=$!
-    for _ in $(seq 200); do
+    # A loaded machine, with many servers already running, may take many seconds.
+    for _ in $(seq 600); do
         [[ -s "$display_file" ]] && break
         sleep 0.05
     done
