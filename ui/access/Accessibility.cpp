@@ -171,8 +171,11 @@ void DescribeControls(Form1& form) {
     for (QWidget* widget : form.findChildren<QWidget*>()) {
         const QString name = widget->objectName();
         for (const FixedName& fixed : FixedNames) {
-            const QString control = QString::fromUtf8(fixed.control);
-            if (name == control || name.startsWith(control + QLatin1Char('('))) {
+            // The control names are ASCII: compared as they stand, with no string made for each
+            // of the window's widgets and names.
+            const QLatin1StringView control(fixed.control);
+            if (name.startsWith(control) &&
+                (name.size() == control.size() || name.at(control.size()) == QLatin1Char('('))) {
                 if (*fixed.name != '\0') {
                     widget->setAccessibleName(QString::fromUtf8(fixed.name));
                 }
