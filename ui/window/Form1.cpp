@@ -11,6 +11,7 @@
 #include "window/WindowLayout.h"
 
 #include <QEvent>
+#include <QHash>
 #include <QScreen>
 #include <QWindow>
 #include <array>
@@ -175,9 +176,14 @@ QLabel& Form1::CreateLabel(const LabelDesign& design) {
 }
 
 void Form1::SetTabOrder() {
+    // Every control by its name, found in one walk instead of one for each stop.
+    QHash<QString, QWidget*> controls;
+    for (QWidget* control : findChildren<QWidget*>()) {
+        controls.insert(control->objectName(), control);
+    }
     QWidget* previous = nullptr;
-    auto append = [&previous, this](std::string_view name, int index) {
-        QWidget* next = Control(name, index);
+    auto append = [&previous, &controls, this](std::string_view name, int index) {
+        QWidget* next = controls.value(ControlName(name, index));
         if (previous != nullptr) {
             setTabOrder(previous, next);
         }
