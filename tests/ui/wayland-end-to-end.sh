@@ -390,6 +390,30 @@ take_reference() {
     game=""
 }
 
+# Asks the compositor to change the window and to undo it: between, the window as the change
+# shows it (a maximised one still with Command1 in its place); after, as at start.
+there_and_back() { # change, its name, undoing, its name
+    local why
+    why=$(unable "$1")
+    if [[ -n "$why" ]]; then
+        echo "skip $label, $2 and $4: $why"
+        return
+    fi
+    compositor_does "$1"
+    case "$kind,$1" in
+    x11,maximise) expect_window "$2" "outer $screen_size at 0,0, *MAXIMIZED_VERT*" ;;
+    wayland,maximise) expect_window "$2" "outer $screen_size at 0,0, geometry $screen_size" ;;
+    x11,minimise) expect_window "$2" "* (*HIDDEN*)" ;;
+    # xdg-shell tells a client nothing of it: the window leaves the screen.
+    wayland,minimise) expect_window "$2" "outer none, *" ;;
+    esac
+    [[ "$1" == maximise ]] && expect_colour "$2, Command1 in its place" \
+        $((command1_left + 60)) $((command1_top + 60)) "$COMMAND1_BACK"
+    compositor_does "$3"
+    expect_window "$4" "$at_start"
+    expect_colour "$4, Command1 in its place" $((command1_left + 60)) $((command1_top + 60)) "$COMMAND1_BACK"
+}
+
 cell_centre() { local centre="PICTURE1_$1_CENTRE"; echo "${!centre}"; }
 # A point, in twips within the client area, clicked on the screen.
 click_twips() { click_at $((client_x + $1 / t)) $((client_y + $2 / t)); }
@@ -453,37 +477,8 @@ play() { # name, QT_QPA_PLATFORM ("" for unset), the kind of window expected
         echo "skip $label, a problem set by the pointer: $why"
     fi
 
-    why=$(unable maximise)
-    if [[ -z "$why" ]]; then
-        compositor_does maximise
-        if [[ "$kind" == x11 ]]; then
-            expect_window "maximised" "outer $screen_size at 0,0, *MAXIMIZED_VERT*"
-        else
-            expect_window "maximised" "outer $screen_size at 0,0, geometry $screen_size"
-        fi
-        expect_colour "maximised, Command1 in its place" $((command1_left + 60)) $((command1_top + 60)) "$COMMAND1_BACK"
-        compositor_does restore
-        expect_window "restored" "$at_start"
-        expect_colour "restored, Command1 in its place" $((command1_left + 60)) $((command1_top + 60)) "$COMMAND1_BACK"
-    else
-        echo "skip $label, maximise and restore: $why"
-    fi
-
-    why=$(unable minimise)
-    if [[ -z "$why" ]]; then
-        compositor_does minimise
-        if [[ "$kind" == x11 ]]; then
-            expect_window "minimised" "* (*HIDDEN*)"
-        else
-            # xdg-shell tells a client nothing of it: the window leaves the screen.
-            expect_window "minimised" "outer none, *"
-        fi
-        compositor_does back
-        expect_window "back from minimised" "$at_start"
-        expect_colour "back from minimised, Command1 in its place" $((command1_left + 60)) $((command1_top + 60)) "$COMMAND1_BACK"
-    else
-        echo "skip $label, minimise and back: $why"
-    fi
+    there_and_back maximise maximised restore restored
+    there_and_back minimise minimised back "back from minimised"
 
     why=$(unable close)
     local status=none
