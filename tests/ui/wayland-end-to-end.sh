@@ -2,10 +2,10 @@
 # The real program on Wayland compositors with their XWayland: GNOME's mutter 43 run headless, and
 # weston 10, each in a session bus of its own. For the default platform (QT_QPA_PLATFORM unset)
 # and for native Wayland, with both WAYLAND_DISPLAY and DISPLAY offered: the window opens on the
-# platform expected, with its title and icon, its outer size and (on X11) its place; every
-# control shows its design colour, and the client area the same pixels as an X11 window's; a
-# problem set and a cell filled by the pointer; maximise and restore, minimise and back; closing
-# it ends the program with status 0, having printed nothing.
+# platform expected, with its title and icon, its outer size, on X11 its place and on Wayland the
+# frame Qt draws; every control shows its design colour, and the client area the same pixels as
+# an X11 window's; a problem set and a cell filled by the pointer; maximise and restore, minimise
+# and back; closing it ends the program with status 0, having printed nothing.
 # Under mutter the screenshots come through its ScreenCast interface and PipeWire, and the
 # pointer and keys through its RemoteDesktop interface (mutter-remote.py), for either platform.
 # Under weston, the screenshots come from weston-screenshooter, and X11 windows are read and
@@ -35,9 +35,8 @@ if [[ "${4:-}" != --under ]]; then
         { echo "FAIL: /usr/bin/python3 has no gi with Gio"; exit 1; }
     # XWayland's sockets: mutter makes the folder with the umask's bits, and then refuses it
     # unless anyone may write there, as X servers make it.
-    if [[ ! -d /tmp/.X11-unix ]]; then
-        mkdir -m 1777 /tmp/.X11-unix
-    elif [[ -O /tmp/.X11-unix ]]; then
+    mkdir -p -m 1777 /tmp/.X11-unix
+    if [[ -O /tmp/.X11-unix ]]; then
         chmod 1777 /tmp/.X11-unix
     fi
     rm -rf "$out"
@@ -152,12 +151,13 @@ shoot() { # name
 # mutter finds the surface under the pointer a moment after it moves.
 click_at() { ask move "$1" "$2" && sleep 0.2 && ask click; } # x, y on the screen
 
-{ start_"$compositor" && xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1; } ||
-    { echo "FAIL $compositor did not start (see $out/compositor.log)"; exit 1; }
-for _ in $(seq 100); do
+start_"$compositor" || { echo "FAIL $compositor did not start (see $out/compositor.log)"; exit 1; }
+for _ in $(seq 300); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     sleep 0.1
 done
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
+    { echo "FAIL $compositor's XWayland ($DISPLAY) has no window manager within 30 s"; exit 1; }
 echo "$compositor: Wayland display $WAYLAND_DISPLAY, XWayland's $DISPLAY"
 # The empty screen, against which a Wayland window's extent shows.
 shoot background
@@ -182,9 +182,9 @@ launch() { # platform, name
     done
 }
 
-# Reads what the compositor shows of the window on the last screenshot into seen, "outer WxH at X,Y, ..." and, for the
-# controls, the client area's place on the screen into client_x, client_y and its size into
-# client_width, client_height.
+# Reads what the compositor shows of the window on the last screenshot into seen, "outer WxH at
+# X,Y, ...", and for X11 the client area's place on the screen into client_x, client_y and its
+# size into client_width, client_height.
 # X11: the outer frame is the client area widened by _NET_FRAME_EXTENTS; weston states none, so
 # there it is its frame window less the 32 px shadow that weston's frames draw transparent.
 # Wayland: the extent on the screen, beside the window geometry that the client declared.
@@ -328,7 +328,8 @@ expect_controls() { # what
                 wrong+=" ${control_names[index]} ${seen_list[index]:-none}/${design_list[index]}"
         done
     fi
-    check "$label, $1: ${#control_names[@]} controls at their design colours, client area ${client_width}x$client_height at $client_x,$client_y${wrong:+; seen/design:$wrong} ($shot)" \
+    local client="${client_width}x$client_height at $client_x,$client_y"
+    check "$label, $1: ${#control_names[@]} controls at their design colours, client area $client${wrong:+; seen/design:$wrong} ($shot)" \
         test -z "$wrong"
     width=$((client_width < reference_width ? client_width : reference_width))
     height=$((client_height < reference_height ? client_height : reference_height))
@@ -343,9 +344,18 @@ expect_controls() { # what
 # What each compositor lets a test do to a window of each kind, and why not where it cannot.
 unable() { # operation: prints why the compositor cannot do it to this kind of window, if so
     case "$compositor,$kind,$1" in
-    weston,wayland,*) echo "the headless weston has no seat: nothing can point or type, and weston has no other way to ask a Wayland window to change" ;;
-    weston,x11,point | weston,x11,close) echo "the headless weston has no seat, and XWayland without a seat crashes at XTEST's first pointer motion: nothing can point, nor press the frame's close button" ;;
-    weston,x11,minimise) echo "weston's window manager offers X11 windows no minimise: no button on the frame, and it ignores WM_CHANGE_STATE" ;;
+    weston,wayland,*)
+        echo "the headless weston has no seat: nothing can point or type, and weston has no" \
+            "other way to ask a Wayland window to change"
+        ;;
+    weston,x11,point | weston,x11,close)
+        echo "the headless weston has no seat, and XWayland without a seat crashes at XTEST's" \
+            "first pointer motion: nothing can point, nor press the frame's close button"
+        ;;
+    weston,x11,minimise)
+        echo "weston's window manager offers X11 windows no minimise: no button on the frame," \
+            "and it ignores WM_CHANGE_STATE"
+        ;;
     esac
 }
 # mutter's own key bindings, as a user presses them: Super+Up, Super+Down, Super+H, Alt+Tab,
@@ -461,8 +471,9 @@ play() { # name, QT_QPA_PLATFORM ("" for unset), the kind of window expected
     if [[ "$kind" == wayland ]]; then
         # Neither compositor draws the frame of a Wayland window (no xdg-decoration): without
         # Qt's, the window would have no title bar to be moved, maximised or closed by.
-        check "$label: Qt's frame, $((client_y - extent_y)) px above the client area and $((client_x - extent_x)) px beside it" \
-            test $((client_y - extent_y)) -gt 0 -a $((client_x - extent_x)) -ge 0
+        local above=$((client_y - extent_y)) beside=$((client_x - extent_x))
+        check "$label: Qt's frame, $above px above the client area and $beside px beside it" \
+            test "$above" -gt 0 -a "$beside" -ge 0
     fi
 
     why=$(unable point)
