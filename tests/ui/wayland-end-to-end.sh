@@ -75,10 +75,18 @@ screen_size=1024x768
 
 game=""
 started=()
+# mutter lingers after SIGTERM, keeping a core busy: what is left after 5 s is killed.
 stop_all() {
+    local pid left
     [[ -n "$game" ]] && kill "$game" 2>/dev/null
-    local pid
     for pid in "${started[@]}"; do kill "$pid" 2>/dev/null; done
+    for _ in $(seq 50); do
+        left=""
+        for pid in "${started[@]}"; do kill -0 "$pid" 2>/dev/null && left+=" $pid"; done
+        [[ -z "$left" ]] && break
+        sleep 0.1
+    done
+    for pid in $left; do kill -KILL "$pid" 2>/dev/null; done
     return 0
 }
 trap stop_all EXIT
