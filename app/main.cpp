@@ -2,6 +2,7 @@
 #include "GameSession.h"
 #include "platform/Appearance.h"
 #include "platform/DisplayCheck.h"
+#include "platform/HeapTrim.h"
 #include "platform/JapaneseFace.h"
 #include "platform/QtJapaneseTranslation.h"
 #include "platform/SessionBus.h"
@@ -57,6 +58,7 @@ int main(int argc, char* argv[]) {
     const auto beeper = polinetta::ui::MakeSystemBeeper([] { QApplication::beep(); });
     polinetta::ui::GameSession session(*beeper);
     session.Open();
+    polinetta::ui::TrimHeapAfterFirstPaint(session.Window());
     const int status = QApplication::exec();
     // The window has closed. A sound device that never returns from the sound library would hold
     // the beeper's worker, and so the exit, for good, and an alert cut short on a slow device

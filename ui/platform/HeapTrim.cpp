@@ -1,0 +1,35 @@
+// Trims the heap once, after the first paint of a window.
+#include "platform/HeapTrim.h"
+
+#include <QEvent>
+#include <QTimer>
+#include <malloc.h>
+
+namespace polinetta::ui {
+namespace {
+
+class FirstPaintWatch final : public QObject {
+public:
+    explicit FirstPaintWatch(QWidget& window) : QObject(&window) {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // The window's paint event opens the paint of it and its children, which is then
+            // flushed at once: a call queued now runs after the whole paint is on screen.
+            QTimer::singleShot(0, [] { malloc_trim(0); });
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void TrimHeapAfterFirstPaint(QWidget& window) {
+    new FirstPaintWatch(window);
+}
+
+} // namespace polinetta::ui
