@@ -8,8 +8,9 @@
 # and back; closing it ends the program with status 0, having printed nothing.
 # Under mutter the screenshots come through its ScreenCast interface and PipeWire, and the
 # pointer and keys through its RemoteDesktop interface (mutter-remote.py), for either platform.
-# Under weston, the screenshots come from weston-screenshooter, and X11 windows are read and
-# maximised through XWayland; the headless weston has no seat, so nothing there takes input.
+# Under weston, the screenshots come from weston-screenshooter, and X11 windows are read,
+# maximised and closed through XWayland; the headless weston has no seat, so nothing there takes
+# input.
 set -euo pipefail
 program="$1"
 out="$2"
@@ -31,8 +32,8 @@ if [[ "${4:-}" != --under ]]; then
         gst-inspect-1.0 "$element" >/dev/null 2>&1 ||
             { echo "FAIL: GStreamer has no $element"; exit 1; }
     done
-    /usr/bin/python3 -c 'from gi.repository import Gio' ||
-        { echo "FAIL: /usr/bin/python3 has no gi with Gio"; exit 1; }
+    /usr/bin/python3 -c 'from gi.repository import Gio; import Xlib' ||
+        { echo "FAIL: /usr/bin/python3 has no gi with Gio, or no Xlib"; exit 1; }
     # XWayland's sockets: mutter makes the folder with the umask's bits, and then refuses it
     # unless anyone may write there, as X servers make it.
     mkdir -p -m 1777 /tmp/.X11-unix
@@ -356,9 +357,9 @@ unable() { # operation: prints why the compositor cannot do it to this kind of w
         echo "the headless weston has no seat: nothing can point or type, and weston has no" \
             "other way to ask a Wayland window to change"
         ;;
-    weston,x11,point | weston,x11,close)
+    weston,x11,point)
         echo "the headless weston has no seat, and XWayland without a seat crashes at XTEST's" \
-            "first pointer motion: nothing can point, nor press the frame's close button"
+            "first pointer motion: nothing can point"
         ;;
     weston,x11,minimise)
         echo "weston's window manager offers X11 windows no minimise: no button on the frame," \
@@ -367,7 +368,8 @@ unable() { # operation: prints why the compositor cannot do it to this kind of w
     esac
 }
 # mutter's own key bindings, as a user presses them: Super+Up, Super+Down, Super+H, Alt+Tab,
-# Alt+F4. weston's window manager takes the maximised state as a request.
+# Alt+F4. weston's window manager takes the maximised state as a request; nothing can press its
+# frame's close button, so the window is sent the WM_DELETE_WINDOW that the button sends.
 compositor_does() { # maximise|restore|minimise|back|close
     case "$compositor,$1" in
     mutter,maximise) ask keys ffeb ff52 ;;
@@ -377,6 +379,7 @@ compositor_does() { # maximise|restore|minimise|back|close
     mutter,close) ask keys ffe9 ffc1 ;;
     weston,maximise) wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz ;;
     weston,restore) wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz ;;
+    weston,close) /usr/bin/python3 "$here/close-window.py" "$window" ;;
     esac
 }
 
