@@ -105,7 +105,9 @@ start_mutter() {
     started+=($!)
     wireplumber >"$out/wireplumber.log" 2>&1 &
     started+=($!)
-    mutter --wayland --headless --virtual-monitor "$screen_size" >"$out/compositor.log" 2>&1 &
+    # Killed also when this script is, as by a test's timeout: it would stay, keeping a core busy.
+    setpriv --pdeathsig KILL mutter --wayland --headless --virtual-monitor "$screen_size" \
+        >"$out/compositor.log" 2>&1 &
     started+=($!)
     for _ in $(seq 300); do
         grep -q 'public X11 display' "$out/compositor.log" && break
