@@ -66,6 +66,7 @@ fi
 # One compositor, inside its session bus.
 compositor="$5"
 source "$here/check.sh"
+source "$here/x11-window.sh"
 unset DISPLAY WAYLAND_DISPLAY XAUTHORITY QT_QPA_PLATFORM
 export QT_SCALE_FACTOR=1 QT_ENABLE_HIGHDPI_SCALING=0
 t=$TWIPS_PER_PIXEL
@@ -201,26 +202,17 @@ launch() { # platform, name
 # Wayland: the extent on the screen, beside the window geometry that the client declared.
 read_window() {
     if [[ "$kind" == x11 ]]; then
-        local info extents left right top bottom state parent
-        info=$(xwininfo -id "$window")
-        client_x=$(awk '/Absolute upper-left X/ { print $4 }' <<<"$info")
-        client_y=$(awk '/Absolute upper-left Y/ { print $4 }' <<<"$info")
-        client_width=$(awk '/  Width:/ { print $2 }' <<<"$info")
-        client_height=$(awk '/  Height:/ { print $2 }' <<<"$info")
-        extents=$(xprop -id "$window" _NET_FRAME_EXTENTS)
-        if [[ "$extents" == *=* ]]; then
-            read -r left right top bottom <<<"$(sed 's/.*= //; s/,/ /g' <<<"$extents")"
-        elif [[ "$compositor" == weston ]]; then
+        local info parent left right top bottom
+        read_x11_window "$window"
+        left=$frame_left right=$frame_right top=$frame_top bottom=$frame_bottom
+        if ! $frame_stated && [[ "$compositor" == weston ]]; then
             parent=$(xwininfo -tree -id "$window" | awk '/Parent window id/ { print $4 }')
             info=$(xwininfo -id "$parent")
             left=$((client_x - $(awk '/Absolute upper-left X/ { print $4 }' <<<"$info") - 32))
             top=$((client_y - $(awk '/Absolute upper-left Y/ { print $4 }' <<<"$info") - 32))
             right=$(($(awk '/  Width:/ { print $2 }' <<<"$info") - 64 - left - client_width))
             bottom=$(($(awk '/  Height:/ { print $2 }' <<<"$info") - 64 - top - client_height))
-        else
-            left=0 right=0 top=0 bottom=0
         fi
-        state=$(xprop -id "$window" _NET_WM_STATE | sed 's/.*= //; s/_NET_WM_STATE_//g')
         seen="outer $((client_width + left + right))x$((client_height + top + bottom)) at"
         seen+=" $((client_x - left)),$((client_y - top)),"
         seen+=" client ${client_width}x$client_height ($state)"

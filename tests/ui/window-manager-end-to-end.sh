@@ -56,6 +56,7 @@ fi
 # One window manager, inside its session bus.
 read -r -a manager <<<"$5"
 source "$here/../../tools/xvfb.sh"
+source "$here/x11-window.sh"
 start_xvfb_for_game "$out/xvfb.log" "$6"
 "${manager[@]}" >"$out/window-manager.log" 2>&1 &
 manager_pid=$!
@@ -82,20 +83,9 @@ face_x=$(((left + 60) / TWIPS_PER_PIXEL)) face_y=$(((top + 60) / TWIPS_PER_PIXEL
 # Reads the outer frame into frame ("WxH at X,Y"), the client area's place into client_x and
 # client_y, and the window's _NET_WM_STATE into state.
 read_frame() {
-    local info extents left right top bottom width height
-    info=$(xwininfo -id "$window")
-    client_x=$(awk '/Absolute upper-left X/ { print $4 }' <<<"$info")
-    client_y=$(awk '/Absolute upper-left Y/ { print $4 }' <<<"$info")
-    width=$(awk '/  Width:/ { print $2 }' <<<"$info")
-    height=$(awk '/  Height:/ { print $2 }' <<<"$info")
-    extents=$(xprop -id "$window" _NET_FRAME_EXTENTS)
-    if [[ "$extents" == *=* ]]; then
-        read -r left right top bottom <<<"$(sed 's/.*= //; s/,/ /g' <<<"$extents")"
-    else
-        left=0 right=0 top=0 bottom=0
-    fi
-    frame="$((width + left + right))x$((height + top + bottom)) at $((client_x - left)),$((client_y - top))"
-    state=$(xprop -id "$window" _NET_WM_STATE | sed 's/.*= //; s/_NET_WM_STATE_//g')
+    read_x11_window "$window"
+    frame="$((client_width + frame_left + frame_right))x$((client_height + frame_top + frame_bottom))"
+    frame+=" at $((client_x - frame_left)),$((client_y - frame_top))"
 }
 
 failures=0
