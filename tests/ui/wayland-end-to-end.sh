@@ -101,6 +101,14 @@ read_answer() {
     [[ "$answer" == ok* ]] || { echo "$answer"; return 1; }
 }
 
+# Waits up to 30 s for the compositor to write a line matching the pattern into its log.
+wait_for_compositor_line() {
+    for _ in $(seq 300); do
+        grep -q "$1" "$out/compositor.log" && return
+        sleep 0.1
+    done
+}
+
 start_mutter() {
     pipewire >"$out/pipewire.log" 2>&1 &
     started+=($!)
@@ -110,10 +118,7 @@ start_mutter() {
     setpriv --pdeathsig KILL mutter --wayland --headless --virtual-monitor "$screen_size" \
         >"$out/compositor.log" 2>&1 &
     started+=($!)
-    for _ in $(seq 300); do
-        grep -q 'public X11 display' "$out/compositor.log" && break
-        sleep 0.1
-    done
+    wait_for_compositor_line 'public X11 display'
     DISPLAY=$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$out/compositor.log")
     WAYLAND_DISPLAY=$(sed -n "s/.*Using Wayland display name '\(.*\)'.*/\1/p" "$out/compositor.log")
     XAUTHORITY=$(compgen -G "$XDG_RUNTIME_DIR/.mutter-Xwaylandauth.*" | head -1 || true)
@@ -134,10 +139,7 @@ start_weston() {
         --height="${screen_size#*x}" --config="$out/weston.ini" --socket=wayland-polinetta \
         --xwayland --debug >"$out/compositor.log" 2>&1 &
     started+=($!)
-    for _ in $(seq 300); do
-        grep -q 'xserver listening on display' "$out/compositor.log" && break
-        sleep 0.1
-    done
+    wait_for_compositor_line 'xserver listening on display'
     DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$out/compositor.log")
     WAYLAND_DISPLAY=wayland-polinetta
     export DISPLAY WAYLAND_DISPLAY
