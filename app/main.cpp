@@ -40,7 +40,7 @@ int main(int argc, char* argv[]) {
     char* qtArguments[] = {argc > 0 ? argv[0] : fallbackName,
                            platforms.empty() ? nullptr : platformOption, platforms.data(), nullptr};
     int qtArgumentCount = platforms.empty() ? 1 : 3;
-    polinetta::ui::LeaveTheFrameToACompositorThatDrawsIt();
+    const polinetta::ui::WindowFrame frame = polinetta::ui::ChooseWindowFrame();
     std::jthread fontConfiguration = polinetta::ui::ReadFontConfigurationAhead();
     // Only the platform's start is guarded; later messages go their usual way.
     std::optional<polinetta::ui::PlatformStartGuard> platformStart(std::in_place);
@@ -56,7 +56,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral(POLINETTA_APP_ID));
     QApplication::setWindowIcon(polinetta::ui::WindowIcon());
     const auto beeper = polinetta::ui::MakeSystemBeeper([] { QApplication::beep(); });
-    polinetta::ui::GameSession session(*beeper);
+    polinetta::ui::GameSession session(*beeper, frame);
     session.Open();
     polinetta::ui::TrimHeapAfterFirstPaint(session.Window());
     const int status = QApplication::exec();

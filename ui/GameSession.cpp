@@ -6,7 +6,8 @@
 
 namespace polinetta::ui {
 
-GameSession::GameSession(Beeper& beeper) : surface_(beeper, report_), game_(surface_) {
+GameSession::GameSession(Beeper& beeper, WindowFrame frame)
+    : surface_(beeper, report_), game_(surface_), form_(frame) {
     surface_.Attach(form_);
     DescribeControls(form_);
     WireEvents(form_, game_, ActionAnnouncer{report_, *announcer_});

@@ -14,7 +14,8 @@ namespace polinetta::ui {
 class GameSession {
 public:
     // Creates the game, then builds the window, in that order. The beeper outlives the session.
-    explicit GameSession(Beeper& beeper);
+    // The frame is the window's own where frame says so.
+    explicit GameSession(Beeper& beeper, WindowFrame frame = WindowFrame::System);
 
     // The window's Load: StartUp, then the window is shown with focus on the first cell.
     void Open();

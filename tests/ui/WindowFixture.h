@@ -21,7 +21,7 @@ public:
 
 // One open window, as the program shows it after start-up.
 struct OpenWindow {
-    OpenWindow() {
+    explicit OpenWindow(WindowFrame frame = WindowFrame::System) : session(beeper, frame) {
         session.Open();
         if (!QTest::qWaitForWindowExposed(&session.Window())) {
             qFatal("the window was never exposed");
@@ -46,7 +46,7 @@ struct OpenWindow {
     QPoint RimOf(QWidget* cell) { return At(cell, QPoint(3, 20)); }
 
     CountingBeeper beeper;
-    GameSession session{beeper};
+    GameSession session;
 };
 
 inline void ApplyTestAppearance() {

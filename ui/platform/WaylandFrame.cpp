@@ -1,4 +1,4 @@
-// Asks the Wayland compositor whether it draws window frames, and if so leaves the frame to it.
+// Asks the Wayland compositor whether it draws window frames; where it does not, the game does.
 #include "platform/WaylandFrame.h"
 
 #include "platform/DisplayCheck.h"
@@ -25,12 +25,14 @@ void NoteDecorationManager(void* offered, wl_registry*, std::uint32_t, const cha
 
 void IgnoreRemoval(void*, wl_registry*, std::uint32_t) {}
 
+enum class Compositor { Unreachable, DrawsFrames, LeavesFrames };
+
 // The compositor's globals, read over a connection of its own. The Wayland library is opened
 // only here, so that a start on X11 loads none of it; it stays loaded for Qt's Wayland platform.
-bool CompositorDrawsFrames() {
+Compositor AskCompositor() {
     void* library = dlopen("libwayland-client.so.0", RTLD_LAZY | RTLD_LOCAL);
     if (library == nullptr) {
-        return false;
+        return Compositor::Unreachable;
     }
     auto* connect = Find<decltype(wl_display_connect)>(library, "wl_display_connect");
     auto* roundTrip = Find<decltype(wl_display_roundtrip)>(library, "wl_display_roundtrip");
@@ -43,11 +45,11 @@ bool CompositorDrawsFrames() {
     if (connect == nullptr || roundTrip == nullptr || disconnect == nullptr || marshal == nullptr ||
         version == nullptr || addListener == nullptr || destroy == nullptr ||
         registryInterface == nullptr) {
-        return false;
+        return Compositor::Unreachable;
     }
     wl_display* display = connect(nullptr);
     if (display == nullptr) {
-        return false;
+        return Compositor::Unreachable;
     }
     // What wl_display_get_registry does, through the functions found above.
     auto* displayProxy = reinterpret_cast<wl_proxy*>(display);
@@ -55,15 +57,19 @@ bool CompositorDrawsFrames() {
                                  version(displayProxy), 0, nullptr);
     static const wl_registry_listener listener = {NoteDecorationManager, IgnoreRemoval};
     bool offered = false;
+    bool answered = false;
     if (registry != nullptr) {
         addListener(registry,
                     reinterpret_cast<void (**)()>(const_cast<wl_registry_listener*>(&listener)),
                     &offered);
-        roundTrip(display);
+        answered = roundTrip(display) >= 0;
         destroy(registry);
     }
     disconnect(display);
-    return offered;
+    if (!answered) {
+        return Compositor::Unreachable;
+    }
+    return offered ? Compositor::DrawsFrames : Compositor::LeavesFrames;
 }
 
 bool IsSet(const char* name) {
@@ -73,14 +79,19 @@ bool IsSet(const char* name) {
 
 } // namespace
 
-void LeaveTheFrameToACompositorThatDrawsIt() {
+WindowFrame ChooseWindowFrame() {
     if (!WaylandFirst() || IsSet("QT_WAYLAND_DISABLE_WINDOWDECORATION") ||
         IsSet("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION")) {
-        return;
+        return WindowFrame::System;
     }
-    if (CompositorDrawsFrames()) {
-        setenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1", 1);
+    const Compositor compositor = AskCompositor();
+    // A decoration the user chose for Qt to draw is Qt's to draw.
+    if (compositor == Compositor::Unreachable ||
+        (compositor == Compositor::LeavesFrames && IsSet("QT_WAYLAND_DECORATION"))) {
+        return WindowFrame::System;
     }
+    setenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1", 1);
+    return compositor == Compositor::DrawsFrames ? WindowFrame::System : WindowFrame::Drawn;
 }
 
 } // namespace polinetta::ui

@@ -5,9 +5,11 @@
 #include "platform/DrawnImages.h"
 #include "window/CaptionLabel.h"
 #include "window/CommandButton.h"
+#include "window/EdgeResize.h"
 #include "window/Fonts.h"
 #include "window/QtConversions.h"
 #include "window/ScreenPlace.h"
+#include "window/TitleBar.h"
 #include "window/WindowLayout.h"
 
 #include <QEvent>
@@ -59,7 +61,8 @@ QString ControlName(std::string_view name, int index) {
     return objectName;
 }
 
-Form1::Form1() : timer1_(this) {
+// A frame the window draws is part of its outer size: there is nothing to fit.
+Form1::Form1(WindowFrame frame) : timer1_(this), outerFitted_(frame == WindowFrame::Drawn) {
     setObjectName("Form1");
     setWindowTitle(FromUtf8(Form1Design.caption));
     setAutoFillBackground(true);
@@ -78,6 +81,9 @@ Form1::Form1() : timer1_(this) {
     for (QWidget* control : findChildren<QWidget*>()) {
         control->installEventFilter(&pressTracker_);
     }
+    if (frame == WindowFrame::Drawn) {
+        DrawOwnFrame();
+    }
     // Until the window manager states the frame, the client area stands for the outer frame.
     const QRect outer = OuterPlace();
     resize(outer.size());
@@ -88,6 +94,16 @@ QRect Form1::OuterPlace() const {
     QRect outer = ToPixels(Form1Design.outerPlace);
     outer.moveTopLeft(PlaceOnScreen(outer, screen()->availableGeometry()));
     return outer;
+}
+
+// The client area one title bar lower than the window's top, as under a desktop's frame, and the
+// title bar and the resize band around it.
+void Form1::DrawOwnFrame() {
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        control->move(control->pos() + QPoint(0, TitleBar::Height));
+    }
+    titleBar_ = new TitleBar(*this);
+    edgeResize_ = new EdgeResize(*this);
 }
 
 void Form1::CreateStacked(const StackedControl& control) {
@@ -209,6 +225,9 @@ QWidget* Form1::Control(std::string_view name, int index) const {
 
 void Form1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    if (edgeResize_ != nullptr) {
+        edgeResize_->Watch();
+    }
     FitOuterSize();
 }
 

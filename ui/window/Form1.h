@@ -4,6 +4,7 @@
 #include "BoardGeometry.h"
 #include "ControlSurface.h"
 #include "platform/StatedFrame.h"
+#include "platform/WaylandFrame.h"
 #include "window/Panel.h"
 #include "window/PlayClock.h"
 #include "window/PressTracker.h"
@@ -24,6 +25,8 @@ struct TextBoxDesign;
 struct ButtonDesign;
 struct LabelDesign;
 struct StackedControl;
+class TitleBar;
+class EdgeResize;
 
 // The objectName of a control: its design name, with the element in brackets for an array.
 QString ControlName(std::string_view name, int index);
@@ -32,7 +35,9 @@ class Form1 final : public QWidget {
     Q_OBJECT
 
 public:
-    Form1();
+    // With WindowFrame::Drawn the window is its outer size, a title bar of its own across its
+    // top and the client area below it.
+    explicit Form1(WindowFrame frame = WindowFrame::System);
 
     Panel& Cell(int index) const { return *cells_.at(index); }
     Panel& AnswerSquare(int index) const { return *answerSquares_.at(index); }
@@ -41,6 +46,8 @@ public:
     QLabel& MessageLabel() const { return *label3_; }
     QPushButton& Button(int number) const { return *buttons_.at(number - 1); }
     PlayClock& Timer1() { return timer1_; }
+    // The title bar the window draws, or nullptr where the window system draws the frame.
+    TitleBar* DrawnTitleBar() const { return titleBar_; }
 
     // Any control by its design name, or nullptr.
     QWidget* Control(std::string_view name, int index) const;
@@ -60,6 +67,7 @@ private:
     // The design's outer frame, on the window's screen.
     QRect OuterPlace() const;
     void FitOuterSize();
+    void DrawOwnFrame();
 
     std::array<Panel*, CellCount> cells_{};
     std::array<Panel*, CellCount> answerSquares_{};
@@ -70,7 +78,9 @@ private:
     PlayClock timer1_;
     PressTracker pressTracker_;
     StatedFrame statedFrame_;
-    bool outerFitted_ = false;
+    bool outerFitted_;
+    TitleBar* titleBar_ = nullptr;
+    EdgeResize* edgeResize_ = nullptr;
 };
 
 } // namespace polinetta::ui
