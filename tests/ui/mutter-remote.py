@@ -6,6 +6,7 @@ desktop's. Reads commands from standard input, one a line, and answers each with
   shot FILE          the monitor as a PNG, through GStreamer's pipewiresrc
   move X Y           the pointer to X, Y on the monitor
   click              the left button pressed and released
+  press, release     the left button pressed, or released
   keys KEYSYM...     the keys pressed in order, then released in reverse (hex keysyms)
 """
 import subprocess
@@ -95,8 +96,11 @@ def main():
             elif words[0] == "move":
                 notify("NotifyPointerMotionAbsolute", "(sdd)", stream, float(words[1]),
                        float(words[2]))
-            elif words[0] == "click":
+            elif words[0] in ("click", "press"):
                 notify("NotifyPointerButton", "(ib)", BUTTON_LEFT, True)
+                if words[0] == "click":
+                    notify("NotifyPointerButton", "(ib)", BUTTON_LEFT, False)
+            elif words[0] == "release":
                 notify("NotifyPointerButton", "(ib)", BUTTON_LEFT, False)
             elif words[0] == "keys":
                 keysyms = [int(word, 16) for word in words[1:]]

@@ -3,9 +3,11 @@
 # weston 10, each in a session bus of its own. For the default platform (QT_QPA_PLATFORM unset)
 # and for native Wayland, with both WAYLAND_DISPLAY and DISPLAY offered: the window opens on the
 # platform expected, with its title and icon, its outer size, on X11 its place and on Wayland the
-# frame Qt draws; every control shows its design colour, and the client area the same pixels as
-# an X11 window's; a problem set and a cell filled by the pointer; maximise and restore, minimise
-# and back; closing it ends the program with status 0, having printed nothing.
+# title bar the game draws, with no OpenGL library loaded; every control shows its design colour,
+# and the client area the same pixels as an X11 window's; a problem set and a cell filled by the
+# pointer; maximise and restore, minimise and back; on Wayland a drag on the title bar moves the
+# window; closing it ends the program with status 0, having printed nothing. On X11 the changes
+# come from the compositor's keys, on Wayland from the pointer on the drawn frame's buttons.
 # Under mutter the screenshots come through its ScreenCast interface and PipeWire, and the
 # pointer and keys through its RemoteDesktop interface (mutter-remote.py), for either platform.
 # Under weston, the screenshots come from weston-screenshooter, and X11 windows are read,
@@ -263,7 +265,7 @@ red_corner() { # image, x, y, width, height of the part
 read -r command1_left command1_top command1_width command1_height <<<"$COMMAND1_PLACE"
 
 # Reads the window and, for Wayland, finds its client area by Command1's face, which lies as far
-# inside it as in the X11 reference: Qt draws its own frame around a Wayland window.
+# inside it as in the X11 reference: the game draws its own frame on a Wayland window.
 locate_client() {
     read_window
     [[ "$kind" == wayland ]] || return 0
@@ -363,19 +365,31 @@ unable() { # operation: prints why the compositor cannot do it to this kind of w
         ;;
     esac
 }
-# mutter's own key bindings, as a user presses them: Super+Up, Super+Down, Super+H, Alt+Tab,
-# Alt+F4. weston's window manager takes the maximised state as a request; nothing can press its
-# frame's close button, so the window is sent the WM_DELETE_WINDOW that the button sends.
+# The middle of a button of the title bar the game draws on Wayland, on the screen, from the
+# window's extent on the last screenshot: the buttons are squares as high as the bar but its
+# bottom line, the close button rightmost, then maximise, then minimise.
+title_button() { # 1 for close, 2 for maximise, 3 for minimise
+    local size=$((title_bar - 1))
+    echo "$((extent_x + extent_width - size * $1 + size / 2)) $((extent_y + size / 2))"
+}
+# An X11 window is changed by mutter's own key bindings, as a user presses them: Super+Up,
+# Super+Down, Super+H, Alt+Tab, Alt+F4; a Wayland window by the pointer on its title bar's
+# buttons, and brought back by Alt+Tab. weston's window manager takes the maximised state as a
+# request; nothing can press its frame's close button, so the window is sent the
+# WM_DELETE_WINDOW that the button sends.
 compositor_does() { # maximise|restore|minimise|back|close
-    case "$compositor,$1" in
-    mutter,maximise) ask keys ffeb ff52 ;;
-    mutter,restore) ask keys ffeb ff54 ;;
-    mutter,minimise) ask keys ffeb 68 ;;
-    mutter,back) ask keys ffe9 ff09 ;;
-    mutter,close) ask keys ffe9 ffc1 ;;
-    weston,maximise) wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz ;;
-    weston,restore) wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz ;;
-    weston,close) /usr/bin/python3 "$here/close-window.py" "$window" ;;
+    case "$compositor,$kind,$1" in
+    mutter,wayland,maximise | mutter,wayland,restore) click_at $(title_button 2) ;;
+    mutter,wayland,minimise) click_at $(title_button 3) ;;
+    mutter,wayland,close) click_at $(title_button 1) ;;
+    mutter,*,back) ask keys ffe9 ff09 ;;
+    mutter,x11,maximise) ask keys ffeb ff52 ;;
+    mutter,x11,restore) ask keys ffeb ff54 ;;
+    mutter,x11,minimise) ask keys ffeb 68 ;;
+    mutter,x11,close) ask keys ffe9 ffc1 ;;
+    weston,x11,maximise) wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz ;;
+    weston,x11,restore) wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz ;;
+    weston,x11,close) /usr/bin/python3 "$here/close-window.py" "$window" ;;
     esac
 }
 
@@ -431,6 +445,51 @@ there_and_back() { # change, its name, undoing, its name
     expect_colour "$4, Command1 in its place" $((command1_left + 60)) $((command1_top + 60)) "$COMMAND1_BACK"
 }
 
+# The height of the title bar the game draws on Wayland, as GNOME's frame has it on X11.
+title_bar=37
+
+# Neither compositor draws the frame of a Wayland window (no xdg-decoration): the game draws a
+# title bar across the top of its outer size, with the client area, the whole of the X11
+# window's, below it; for it Qt loads no OpenGL.
+expect_drawn_frame() {
+    local place="$((client_x - extent_x)),$((client_y - extent_y))" colours dark libraries
+    check "$label: the client area ${client_width}x$client_height at $place of the window" \
+        test "${client_width}x$client_height at $place" == \
+        "$((form_width / t))x$((form_height / t - title_bar)) at 0,$title_bar"
+    # One colour fills most of the bar; the title and the buttons' glyphs are drawn dark on it.
+    convert "$shot" -crop "${extent_width}x$((title_bar - 1))+$extent_x+$extent_y" +repage \
+        "$out/title-bar.png"
+    colours=$(convert "$out/title-bar.png" -format %c histogram:info: | sort -rn | awk \
+        -v all=$((extent_width * (title_bar - 1))) 'NR == 1 { printf "%d", 100 * $1 / all }')
+    dark=$(convert "$out/title-bar.png" -colorspace gray -threshold 40% -negate -format \
+        '%[fx:int(mean * w * h)]' info:)
+    check "$label: a title bar, $colours% of it one colour and $dark dark pixels of title and glyphs" \
+        test "$colours" -ge 80 -a "$dark" -ge 200
+    libraries=$( (grep -oE 'lib(EGL_mesa|LLVM|gallium)[^ ]*' "/proc/$game/maps" || true) |
+        sort -u | xargs)
+    check "$label: no OpenGL library loaded${libraries:+ (loaded: $libraries)}" test -z "$libraries"
+}
+
+# A press on the title bar, a drag and a release move the window by the drag.
+move_by_title_bar() {
+    local why from_x from_y leg
+    why=$(unable point)
+    if [[ -n "$why" ]]; then
+        echo "skip $label, a move by the title bar: $why"
+        return
+    fi
+    from_x=$((extent_x + extent_width / 3)) from_y=$((extent_y + title_bar / 2))
+    ask move "$from_x" "$from_y" && sleep 0.2 && ask press
+    for leg in 1 2 3 4 5 6 7 8; do
+        ask move $((from_x + 5 * leg)) $((from_y + 4 * leg))
+        sleep 0.05
+    done
+    sleep 0.2
+    ask release
+    expect_window "moved by its title bar" \
+        "outer $design_size at $((extent_x + 40)),$((extent_y + 32)), geometry $design_size"
+}
+
 cell_centre() { local centre="PICTURE1_$1_CENTRE"; echo "${!centre}"; }
 # A point, in twips within the client area, clicked on the screen.
 click_twips() { click_at $((client_x + $1 / t)) $((client_y + $2 / t)); }
@@ -476,11 +535,7 @@ play() { # name, QT_QPA_PLATFORM ("" for unset), the kind of window expected
     [[ "$kind" == wayland ]] && at_start="${seen/, geometry/*, geometry}"
     expect_controls "at start"
     if [[ "$kind" == wayland ]]; then
-        # Neither compositor draws the frame of a Wayland window (no xdg-decoration): without
-        # Qt's, the window would have no title bar to be moved, maximised or closed by.
-        local above=$((client_y - extent_y)) beside=$((client_x - extent_x))
-        check "$label: Qt's frame, $above px above the client area and $beside px beside it" \
-            test "$above" -gt 0 -a "$beside" -ge 0
+        expect_drawn_frame
     fi
 
     why=$(unable point)
@@ -497,6 +552,7 @@ play() { # name, QT_QPA_PLATFORM ("" for unset), the kind of window expected
 
     there_and_back maximise maximised restore restored
     there_and_back minimise minimised back "back from minimised"
+    [[ "$kind" == wayland ]] && move_by_title_bar
 
     why=$(unable close)
     local status=none
