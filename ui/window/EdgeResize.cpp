@@ -48,9 +48,7 @@ bool EdgeResize::eventFilter(QObject* watched, QEvent* event) {
     auto* window = static_cast<QWindow*>(watched);
     const auto* mouse = static_cast<QMouseEvent*>(event);
     const QPoint point = mouse->position().toPoint();
-    const Qt::Edges edges = (window_.windowState() & Qt::WindowMaximized)
-                                ? Qt::Edges()
-                                : EdgesAt(window->size(), point);
+    const Qt::Edges edges = window_.isMaximized() ? Qt::Edges() : EdgesAt(window->size(), point);
     if (event->type() == QEvent::MouseMove && mouse->buttons() == Qt::NoButton &&
         edges != shownEdges_) {
         shownEdges_ = edges;

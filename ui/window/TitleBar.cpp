@@ -23,10 +23,6 @@ constexpr QColor CloseHoverColour(0xC0, 0x1C, 0x28);
 constexpr int ButtonSize = TitleBar::Height - 1;
 constexpr int GlyphSize = 10;
 
-bool Maximised(const QWidget& window) {
-    return (window.windowState() & Qt::WindowMaximized) != 0;
-}
-
 } // namespace
 
 TitleButton::TitleButton(Glyph glyph, const QString& name, QWidget* parent)
@@ -62,7 +58,7 @@ void TitleButton::paintEvent(QPaintEvent*) {
         painter.drawLine(box.left(), box.bottom(), box.right(), box.bottom());
         return;
     case Glyph::Maximise:
-        if (Maximised(*window())) {
+        if (window()->isMaximized()) {
             // Restore: two windows, one behind the other.
             painter.drawRect(box.adjusted(2, 0, 0, -2));
             painter.fillRect(box.adjusted(0, 2, -2, 0), underMouse() ? HoverColour : BarColour);
@@ -95,7 +91,7 @@ TitleBar::TitleBar(QWidget& window)
     FillWindowMenu(menu_, window_);
     connect(menuButton_, &QAbstractButton::pressed, this, [this] {
         menuButton_->setDown(false);
-        ShowMenuAt(menuButton_->mapToGlobal(QPoint(0, menuButton_->height())));
+        menu_.popup(menuButton_->mapToGlobal(QPoint(0, menuButton_->height())));
     });
     connect(minimiseButton_, &QAbstractButton::clicked, &window_, &QWidget::showMinimized);
     connect(maximiseButton_, &QAbstractButton::clicked, this, &TitleBar::ToggleMaximised);
@@ -120,8 +116,9 @@ bool TitleBar::eventFilter(QObject* watched, QEvent* event) {
             PlaceButtons();
             break;
         case QEvent::WindowStateChange:
-            maximiseButton_->setAccessibleName(
-                Maximised(window_) ? QStringLiteral("元のサイズに戻す") : QStringLiteral("最大化"));
+            maximiseButton_->setAccessibleName(window_.isMaximized()
+                                                   ? QStringLiteral("元のサイズに戻す")
+                                                   : QStringLiteral("最大化"));
             maximiseButton_->update();
             break;
         case QEvent::WindowTitleChange:
@@ -160,7 +157,7 @@ void TitleBar::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         pressedAt_ = event->position().toPoint();
     } else if (event->button() == Qt::RightButton) {
-        ShowMenuAt(event->globalPosition().toPoint());
+        menu_.popup(event->globalPosition().toPoint());
     }
 }
 
@@ -188,15 +185,11 @@ void TitleBar::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void TitleBar::ToggleMaximised() {
-    if (Maximised(window_)) {
+    if (window_.isMaximized()) {
         window_.showNormal();
     } else {
         window_.showMaximized();
     }
-}
-
-void TitleBar::ShowMenuAt(QPoint global) {
-    menu_.popup(global);
 }
 
 } // namespace polinetta::ui

@@ -57,7 +57,6 @@ protected:
 private:
     void ToggleMaximised();
     void PlaceButtons();
-    void ShowMenuAt(QPoint global);
 
     QWidget& window_;
     QMenu menu_;

@@ -5,13 +5,6 @@
 #include <QWindow>
 
 namespace polinetta::ui {
-namespace {
-
-bool Maximised(const QWidget& window) {
-    return (window.windowState() & Qt::WindowMaximized) != 0;
-}
-
-} // namespace
 
 void FillWindowMenu(QMenu& menu, QWidget& window) {
     QAction* restore =
@@ -32,7 +25,7 @@ void FillWindowMenu(QMenu& menu, QWidget& window) {
     close->setShortcutContext(Qt::WindowShortcut);
     window.addAction(close);
     QObject::connect(&menu, &QMenu::aboutToShow, &menu, [&window, restore, move, size, maximise] {
-        const bool maximised = Maximised(window);
+        const bool maximised = window.isMaximized();
         restore->setEnabled(maximised);
         move->setEnabled(!maximised);
         size->setEnabled(!maximised);
