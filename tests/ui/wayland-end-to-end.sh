@@ -6,7 +6,7 @@
 # title bar the game draws, with no OpenGL library loaded; every control shows its design colour,
 # and the client area the same pixels as an X11 window's; a problem set and a cell filled by the
 # pointer; maximise and restore, minimise and back; on Wayland a drag on the title bar moves the
-# window; closing it ends the program with status 0, having printed nothing. On X11 the changes
+# window and one on its corner resizes it; closing it ends the program with status 0, having printed nothing. On X11 the changes
 # come from the compositor's keys, on Wayland from the pointer on the drawn frame's buttons.
 # Under mutter the screenshots come through its ScreenCast interface and PipeWire, and the
 # pointer and keys through its RemoteDesktop interface (mutter-remote.py), for either platform.
@@ -470,24 +470,33 @@ expect_drawn_frame() {
     check "$label: no OpenGL library loaded${libraries:+ (loaded: $libraries)}" test -z "$libraries"
 }
 
-# A press on the title bar, a drag and a release move the window by the drag.
-move_by_title_bar() {
-    local why from_x from_y leg
-    why=$(unable point)
-    if [[ -n "$why" ]]; then
-        echo "skip $label, a move by the title bar: $why"
-        return
-    fi
-    from_x=$((extent_x + extent_width / 3)) from_y=$((extent_y + title_bar / 2))
-    ask move "$from_x" "$from_y" && sleep 0.2 && ask press
+# A press, a drag of 40, 32 px and a release, from a point on the screen.
+drag_from() { # x, y
+    local leg
+    ask move "$1" "$2" && sleep 0.2 && ask press
     for leg in 1 2 3 4 5 6 7 8; do
-        ask move $((from_x + 5 * leg)) $((from_y + 4 * leg))
+        ask move $(($1 + 5 * leg)) $(($2 + 4 * leg))
         sleep 0.05
     done
     sleep 0.2
     ask release
-    expect_window "moved by its title bar" \
-        "outer $design_size at $((extent_x + 40)),$((extent_y + 32)), geometry $design_size"
+}
+
+# A drag on the title bar moves the window by the drag; one from the band along the window's
+# bottom-right corner makes it larger by the drag.
+move_and_resize() {
+    local why
+    why=$(unable point)
+    if [[ -n "$why" ]]; then
+        echo "skip $label, a move by the title bar and a resize by the corner: $why"
+        return
+    fi
+    local x=$((extent_x + 40)) y=$((extent_y + 32))
+    drag_from $((extent_x + extent_width / 3)) $((extent_y + title_bar / 2))
+    expect_window "moved by its title bar" "outer $design_size at $x,$y, geometry $design_size"
+    local larger="$((extent_width + 40))x$((extent_height + 32))"
+    drag_from $((extent_x + extent_width - 2)) $((extent_y + extent_height - 2))
+    expect_window "made larger by its corner" "outer $larger at $x,$y, geometry $larger"
 }
 
 cell_centre() { local centre="PICTURE1_$1_CENTRE"; echo "${!centre}"; }
@@ -552,7 +561,7 @@ play() { # name, QT_QPA_PLATFORM ("" for unset), the kind of window expected
 
     there_and_back maximise maximised restore restored
     there_and_back minimise minimised back "back from minimised"
-    [[ "$kind" == wayland ]] && move_by_title_bar
+    [[ "$kind" == wayland ]] && move_and_resize
 
     why=$(unable close)
     local status=none
