@@ -1,13 +1,14 @@
 // The frame the window draws itself on Wayland: its geometry, the client area as the desktop's
 // frame leaves it, the buttons, the window menu and the resize band.
 #include "WindowFixture.h"
-#include "window/EdgeResize.h"
+#include "window/MoveResize.h"
 #include "window/TitleBar.h"
 
 #include <QAccessible>
 #include <QImage>
 #include <QMap>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace polinetta::ui::testing {
@@ -165,6 +166,30 @@ private slots:
         QTRY_VERIFY(!open.form().isMaximized());
         ActionNamed(menu, "閉じる(&C)")->trigger();
         QTRY_VERIFY(!open.form().isVisible());
+    }
+
+    // A compositor moves or resizes only from a held press: the menu's move and size wait for
+    // the next press in the window, which then reaches no control; Escape gives up instead.
+    void moveAndSizeTakeTheNextPress() {
+        OpenWindow open(WindowFrame::Drawn);
+        QMenu& menu = open.form().DrawnTitleBar()->WindowMenu();
+        QPushButton& button = open.form().Button(1);
+        QSignalSpy clicks(&button, &QPushButton::clicked);
+        const QPoint onButton = open.CentreOf(&button);
+        ActionNamed(menu, "移動(&M)")->trigger();
+        QCOMPARE(open.window()->cursor().shape(), Qt::SizeAllCursor);
+        QTest::mouseClick(open.window(), Qt::LeftButton, {}, onButton);
+        QCOMPARE(clicks.count(), 0);
+        QCOMPARE(open.window()->cursor().shape(), button.cursor().shape());
+        QTest::mouseClick(open.window(), Qt::LeftButton, {}, onButton);
+        QCOMPARE(clicks.count(), 1);
+        ActionNamed(menu, "サイズ変更(&S)")->trigger();
+        QTest::mouseClick(open.window(), Qt::LeftButton, {}, onButton);
+        QCOMPARE(clicks.count(), 1);
+        ActionNamed(menu, "サイズ変更(&S)")->trigger();
+        QTest::keyClick(open.window(), Qt::Key_Escape);
+        QTest::mouseClick(open.window(), Qt::LeftButton, {}, onButton);
+        QCOMPARE(clicks.count(), 2);
     }
 
     void resizeBand_data() {

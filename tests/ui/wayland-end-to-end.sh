@@ -470,12 +470,12 @@ expect_drawn_frame() {
     check "$label: no OpenGL library loaded${libraries:+ (loaded: $libraries)}" test -z "$libraries"
 }
 
-# A press, a drag of 40, 32 px and a release, from a point on the screen.
-drag_from() { # x, y
-    local leg
+# A press, a drag of 40, 32 px (or back, with "-") and a release, from a point on the screen.
+drag_from() { # x, y [-]
+    local leg sign="${3:-}1"
     ask move "$1" "$2" && sleep 0.2 && ask press
     for leg in 1 2 3 4 5 6 7 8; do
-        ask move $(($1 + 5 * leg)) $(($2 + 4 * leg))
+        ask move $(($1 + sign * 5 * leg)) $(($2 + sign * 4 * leg))
         sleep 0.05
     done
     sleep 0.2
@@ -483,20 +483,32 @@ drag_from() { # x, y
 }
 
 # A drag on the title bar moves the window by the drag; one from the band along the window's
-# bottom-right corner makes it larger by the drag.
+# bottom-right corner makes it larger by the drag. The window menu's 移動 and サイズ変更, chosen
+# by their keys, do the same with the drag that follows, from inside the window: back up and to
+# the left, and from the corner nearest the press, so that mutter need not keep the window on
+# the screen.
 move_and_resize() {
     local why
     why=$(unable point)
     if [[ -n "$why" ]]; then
-        echo "skip $label, a move by the title bar and a resize by the corner: $why"
+        echo "skip $label, moves and resizes by the frame and its menu: $why"
         return
     fi
-    local x=$((extent_x + 40)) y=$((extent_y + 32))
+    local x=$((extent_x + 40)) y=$((extent_y + 32)) size=$design_size
     drag_from $((extent_x + extent_width / 3)) $((extent_y + title_bar / 2))
-    expect_window "moved by its title bar" "outer $design_size at $x,$y, geometry $design_size"
-    local larger="$((extent_width + 40))x$((extent_height + 32))"
+    expect_window "moved by its title bar" "outer $size at $x,$y, geometry $size"
+    size="$((extent_width + 40))x$((extent_height + 32))"
     drag_from $((extent_x + extent_width - 2)) $((extent_y + extent_height - 2))
-    expect_window "made larger by its corner" "outer $larger at $x,$y, geometry $larger"
+    expect_window "made larger by its corner" "outer $size at $x,$y, geometry $size"
+    # The icon opens the menu; M is 移動, S サイズ変更.
+    click_at $((extent_x + title_bar / 2)) $((extent_y + title_bar / 2)) && sleep 0.5 && ask keys 6d
+    x=$((extent_x - 40)) y=$((extent_y - 32))
+    drag_from $((extent_x + extent_width / 4)) $((extent_y + extent_height / 4)) -
+    expect_window "moved by the window menu's 移動" "outer $size at $x,$y, geometry $size"
+    click_at $((extent_x + title_bar / 2)) $((extent_y + title_bar / 2)) && sleep 0.5 && ask keys 73
+    size="$((extent_width + 40))x$((extent_height + 32))" x=$((extent_x - 40)) y=$((extent_y - 32))
+    drag_from $((extent_x + extent_width / 4)) $((extent_y + extent_height / 4)) -
+    expect_window "made larger by the window menu's サイズ変更" "outer $size at $x,$y, geometry $size"
 }
 
 cell_centre() { local centre="PICTURE1_$1_CENTRE"; echo "${!centre}"; }

@@ -5,8 +5,8 @@
 #include "platform/DrawnImages.h"
 #include "window/CaptionLabel.h"
 #include "window/CommandButton.h"
-#include "window/EdgeResize.h"
 #include "window/Fonts.h"
+#include "window/MoveResize.h"
 #include "window/QtConversions.h"
 #include "window/ScreenPlace.h"
 #include "window/TitleBar.h"
@@ -102,8 +102,8 @@ void Form1::DrawOwnFrame() {
     for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         control->move(control->pos() + QPoint(0, TitleBar::Height));
     }
-    titleBar_ = new TitleBar(*this);
-    edgeResize_ = new EdgeResize(*this);
+    moveResize_ = new MoveResize(*this);
+    titleBar_ = new TitleBar(*this, *moveResize_);
 }
 
 void Form1::CreateStacked(const StackedControl& control) {
@@ -225,8 +225,8 @@ QWidget* Form1::Control(std::string_view name, int index) const {
 
 void Form1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (edgeResize_ != nullptr) {
-        edgeResize_->Watch();
+    if (moveResize_ != nullptr) {
+        moveResize_->Watch();
     }
     FitOuterSize();
 }

@@ -26,7 +26,7 @@ struct ButtonDesign;
 struct LabelDesign;
 struct StackedControl;
 class TitleBar;
-class EdgeResize;
+class MoveResize;
 
 // The objectName of a control: its design name, with the element in brackets for an array.
 QString ControlName(std::string_view name, int index);
@@ -80,7 +80,7 @@ private:
     StatedFrame statedFrame_;
     bool outerFitted_;
     TitleBar* titleBar_ = nullptr;
-    EdgeResize* edgeResize_ = nullptr;
+    MoveResize* moveResize_ = nullptr;
 };
 
 } // namespace polinetta::ui

@@ -76,7 +76,7 @@ void TitleButton::paintEvent(QPaintEvent*) {
     }
 }
 
-TitleBar::TitleBar(QWidget& window)
+TitleBar::TitleBar(QWidget& window, MoveResize& moveResize)
     : QWidget(&window), window_(window), menu_(this),
       menuButton_(
           new TitleButton(TitleButton::Glyph::Menu, QStringLiteral("ウィンドウ メニュー"), this)),
@@ -88,7 +88,7 @@ TitleBar::TitleBar(QWidget& window)
     setObjectName(QStringLiteral("TitleBar"));
     setFocusPolicy(Qt::NoFocus);
     setGeometry(0, 0, window.width(), Height);
-    FillWindowMenu(menu_, window_);
+    FillWindowMenu(menu_, window_, moveResize);
     connect(menuButton_, &QAbstractButton::pressed, this, [this] {
         menuButton_->setDown(false);
         menu_.popup(menuButton_->mapToGlobal(QPoint(0, menuButton_->height())));

@@ -9,6 +9,8 @@
 
 namespace polinetta::ui {
 
+class MoveResize;
+
 // One button of the title bar, drawn as a plain glyph. It takes no keyboard focus, so that the
 // window's tab order stays the game's own.
 class TitleButton final : public QAbstractButton {
@@ -38,7 +40,8 @@ public:
     // it is the one it is there.
     static constexpr int Height = 37;
 
-    explicit TitleBar(QWidget& window);
+    // The window menu's move and size items go through moveResize.
+    TitleBar(QWidget& window, MoveResize& moveResize);
 
     QMenu& WindowMenu() { return menu_; }
     TitleButton& MenuButton() const { return *menuButton_; }

@@ -1,20 +1,19 @@
 // Builds the window menu, as a Japanese desktop names its items, and keeps its items' states.
 #include "window/WindowMenu.h"
 
+#include "window/MoveResize.h"
+
 #include <QKeySequence>
-#include <QWindow>
 
 namespace polinetta::ui {
 
-void FillWindowMenu(QMenu& menu, QWidget& window) {
+void FillWindowMenu(QMenu& menu, QWidget& window, MoveResize& moveResize) {
     QAction* restore =
         menu.addAction(QStringLiteral("元のサイズに戻す(&R)"), &window, &QWidget::showNormal);
-    // A move or a size change the compositor leads, as from the frame's own bar or edge.
-    QAction* move = menu.addAction(QStringLiteral("移動(&M)"), &window,
-                                   [&window] { window.windowHandle()->startSystemMove(); });
-    QAction* size = menu.addAction(QStringLiteral("サイズ変更(&S)"), &window, [&window] {
-        window.windowHandle()->startSystemResize(Qt::RightEdge | Qt::BottomEdge);
-    });
+    QAction* move =
+        menu.addAction(QStringLiteral("移動(&M)"), &moveResize, &MoveResize::MoveOnNextPress);
+    QAction* size = menu.addAction(QStringLiteral("サイズ変更(&S)"), &moveResize,
+                                   &MoveResize::ResizeOnNextPress);
     menu.addAction(QStringLiteral("最小化(&N)"), &window, &QWidget::showMinimized);
     QAction* maximise =
         menu.addAction(QStringLiteral("最大化(&X)"), &window, &QWidget::showMaximized);

@@ -7,8 +7,11 @@
 
 namespace polinetta::ui {
 
+class MoveResize;
+
 // Fills the menu with the window menu's items for the window; each time the menu is about to
-// show, only the items that can act in the window's state are enabled.
-void FillWindowMenu(QMenu& menu, QWidget& window);
+// show, only the items that can act in the window's state are enabled. A move or a size change
+// starts at the next press in the window, through moveResize.
+void FillWindowMenu(QMenu& menu, QWidget& window, MoveResize& moveResize);
 
 } // namespace polinetta::ui
