@@ -19,7 +19,7 @@ constexpr QColor GlyphColour(0x2E, 0x34, 0x36);
 constexpr QColor HoverColour(0xD3, 0xD3, 0xD1);
 constexpr QColor PressedColour(0xBE, 0xBE, 0xBC);
 constexpr QColor CloseHoverColour(0xC0, 0x1C, 0x28);
-// The buttons are squares as high as the bar but its bottom line; the glyphs half a button wide.
+// The buttons are squares as high as the bar but its bottom line, with glyphs 10 px across.
 constexpr int ButtonSize = TitleBar::Height - 1;
 constexpr int GlyphSize = 10;
 
