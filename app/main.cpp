@@ -54,9 +54,13 @@ int main(int argc, char* argv[]) {
     // the window to its launcher entry and icon.
     QApplication::setApplicationName(QStringLiteral("polinetta"));
     QGuiApplication::setDesktopFileName(QStringLiteral(POLINETTA_APP_ID));
-    QApplication::setWindowIcon(polinetta::ui::WindowIcon());
     const auto beeper = polinetta::ui::MakeSystemBeeper([] { QApplication::beep(); });
     polinetta::ui::GameSession session(*beeper, frame);
+    // The icon is set once the native window exists, which hands it to the window system once.
+    // Set before that, Qt sends its pixels twice: at the window's creation and again as the
+    // widget's own icon.
+    session.Window().winId();
+    QApplication::setWindowIcon(polinetta::ui::WindowIcon());
     session.Open();
     polinetta::ui::TrimHeapAfterFirstPaint(session.Window());
     const int status = QApplication::exec();

@@ -21,6 +21,7 @@ xcb_connection_t* X11Connection() {
 
 StatedFrame::StatedFrame() {
     if (xcb_connection_t* connection = X11Connection()) {
+        onX11_ = true;
         atomRequest_ =
             xcb_intern_atom(connection, 1, sizeof FrameExtents - 1, FrameExtents).sequence;
         xcb_flush(connection);

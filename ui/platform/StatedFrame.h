@@ -17,8 +17,12 @@ public:
 
     // The frame around the window; null where none is stated.
     QMargins Around(const QWindow& window);
+    // Whether the frame is the window manager's word, which it can give only once it has seen
+    // the window mapped (on X11); elsewhere the frame is known as soon as the window exists.
+    bool StatedOnceMapped() const { return onX11_; }
 
 private:
+    bool onX11_ = false;
     unsigned int atomRequest_ = 0;
     unsigned int atom_ = 0;
 };

@@ -232,9 +232,18 @@ void Form1::showEvent(QShowEvent* event) {
 }
 
 bool Form1::event(QEvent* event) {
+    switch (event->type()) {
+    // Sent once show() has asked for the map.
+    case QEvent::ShowToParent:
+        mapRequested_ = true;
+        break;
     // The window manager reports its frame only after the window is mapped.
-    if (event->type() == QEvent::WindowStateChange || event->type() == QEvent::Move) {
+    case QEvent::WindowStateChange:
+    case QEvent::Move:
         FitOuterSize();
+        break;
+    default:
+        break;
     }
     return QWidget::event(event);
 }
@@ -246,7 +255,10 @@ bool Form1::event(QEvent* event) {
 // restored the manager may report the maximised frame, and any geometry the window sets
 // overrides the place and size the manager restores.
 void Form1::FitOuterSize() {
-    if (outerFitted_ || windowHandle() == nullptr ||
+    // Before the map no window manager can have stated a frame, and asking would only wait for
+    // the X server twice.
+    if ((statedFrame_.StatedOnceMapped() && !mapRequested_) || outerFitted_ ||
+        windowHandle() == nullptr ||
         (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))) {
         return;
     }

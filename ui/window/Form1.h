@@ -78,6 +78,8 @@ private:
     PlayClock timer1_;
     PressTracker pressTracker_;
     StatedFrame statedFrame_;
+    // Set once the window has asked to be mapped: no window manager has seen it before.
+    bool mapRequested_ = false;
     bool outerFitted_;
     TitleBar* titleBar_ = nullptr;
     MoveResize* moveResize_ = nullptr;
