@@ -24,14 +24,10 @@ int main(int argc, char* argv[]) {
         std::fputs(polinetta::ui::NoDisplayLine, stderr);
         return EXIT_FAILURE;
     }
-    // A paste brings the whole clipboard in buffers of many megabytes, however little of it a box
-    // keeps. With the threshold fixed, each is mapped and handed back when freed; left to itself,
-    // glibc would raise the threshold at the first such free and keep the rest in its heap.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-    // One heap for every thread. glibc gives each thread that allocates an arena of its own, and
-    // what fontconfig's reading on its thread frees stays in that arena's pages; the threads do
-    // little else but wait.
-    mallopt(M_ARENA_MAX, 1);
+    // The GUI thread keeps the main heap to itself while the start-up's helper threads
+    // (fontconfig's reading, the session bus) share one arena: with a single heap they would
+    // queue for its lock, with one each they would keep more pages.
+    mallopt(M_ARENA_MAX, 2);
     // The game takes no options: Qt sees only the program's name and the platforms to try, so
     // that -geometry, -title, -reverse and the like cannot change the window.
     char fallbackName[] = "polinetta";

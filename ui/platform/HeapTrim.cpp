@@ -19,7 +19,14 @@ public:
             watched->removeEventFilter(this);
             // The window's paint event opens the paint of it and its children, which is then
             // flushed at once: a call queued now runs after the whole paint is on screen.
-            QTimer::singleShot(0, [] { malloc_trim(0); });
+            QTimer::singleShot(0, [] {
+                // A paste brings the whole clipboard in buffers of many megabytes, however little
+                // of it a box keeps. With the threshold fixed, each is mapped and handed back when
+                // freed; left to itself, glibc would raise the threshold at the first such free
+                // and keep the rest in its heap.
+                mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+                malloc_trim(0);
+            });
             deleteLater();
         }
         return false;

@@ -7,7 +7,9 @@ namespace polinetta::ui {
 
 // Start-up frees much of what it allocates (fontconfig's parsing, Qt's set-up, the first
 // layouts), and glibc keeps those pages. Right after the window's first paint, when nothing waits
-// for it, malloc_trim gives them back to the system.
+// for it, malloc_trim gives them back to the system, and the heap is set up for the rest of the
+// game: until then big buffers come from the heap, as glibc would have them, rather than from a
+// mapping of their own that every thread's processor must be told of when it goes.
 void TrimHeapAfterFirstPaint(QWidget& window);
 
 } // namespace polinetta::ui
