@@ -25,8 +25,8 @@ int main(int argc, char* argv[]) {
         return EXIT_FAILURE;
     }
     // The GUI thread keeps the main heap to itself while the start-up's helper threads
-    // (fontconfig's reading, the session bus) share one arena: with a single heap they would
-    // queue for its lock, with one each they would keep more pages.
+    // (fontconfig's reading, the session bus, the captions' drawing) share one arena: with a
+    // single heap they would queue for its lock, with one each they would keep more pages.
     mallopt(M_ARENA_MAX, 2);
     // The game takes no options: Qt sees only the program's name and the platforms to try, so
     // that -geometry, -title, -reverse and the like cannot change the window.
@@ -58,7 +58,8 @@ int main(int argc, char* argv[]) {
     session.Window().winId();
     QApplication::setWindowIcon(polinetta::ui::WindowIcon());
     session.Open();
-    polinetta::ui::TrimHeapAfterFirstPaint(session.Window());
+    polinetta::ui::TrimHeapAfterFirstPaint(session.Window(),
+                                           [&session] { session.Window().EndDrawingAhead(); });
     const int status = QApplication::exec();
     // The window has closed. A sound device that never returns from the sound library would hold
     // the beeper's worker, and so the exit, for good, and an alert cut short on a slow device

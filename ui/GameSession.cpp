@@ -15,6 +15,7 @@ GameSession::GameSession(Beeper& beeper, WindowFrame frame)
 
 void GameSession::Open() {
     game_.StartUp();
+    form_.DrawCaptionsAhead();
     form_.show();
     form_.Cell(0).setFocus(Qt::OtherFocusReason);
 }

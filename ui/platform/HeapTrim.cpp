@@ -3,14 +3,17 @@
 
 #include <QEvent>
 #include <QTimer>
+#include <functional>
 #include <malloc.h>
+#include <utility>
 
 namespace polinetta::ui {
 namespace {
 
 class FirstPaintWatch final : public QObject {
 public:
-    explicit FirstPaintWatch(QWidget& window) : QObject(&window) {
+    FirstPaintWatch(QWidget& window, std::function<void()> beforeTrim)
+        : QObject(&window), beforeTrim_(std::move(beforeTrim)) {
         window.installEventFilter(this);
     }
 
@@ -19,7 +22,10 @@ public:
             watched->removeEventFilter(this);
             // The window's paint event opens the paint of it and its children, which is then
             // flushed at once: a call queued now runs after the whole paint is on screen.
-            QTimer::singleShot(0, [] {
+            QTimer::singleShot(0, [beforeTrim = std::move(beforeTrim_)] {
+                if (beforeTrim) {
+                    beforeTrim();
+                }
                 // A paste brings the whole clipboard in buffers of many megabytes, however little
                 // of it a box keeps. With the threshold fixed, each is mapped and handed back when
                 // freed; left to itself, glibc would raise the threshold at the first such free
@@ -31,12 +37,15 @@ public:
         }
         return false;
     }
+
+private:
+    std::function<void()> beforeTrim_;
 };
 
 } // namespace
 
-void TrimHeapAfterFirstPaint(QWidget& window) {
-    new FirstPaintWatch(window);
+void TrimHeapAfterFirstPaint(QWidget& window, std::function<void()> beforeTrim) {
+    new FirstPaintWatch(window, std::move(beforeTrim));
 }
 
 } // namespace polinetta::ui

@@ -15,6 +15,51 @@ bool IsDesignFace(const QFont& font) {
     return family == QStringLiteral("MS PGothic") || family == QStringLiteral("ＭＳ Ｐゴシック");
 }
 
+// The design's proportional face draws U+3000 about two thirds of an em wide; the substitute
+// faces draw a full em, which would push "問" and "回" out from beside their text boxes.
+qreal IdeographicSpaceNarrowing(const QFont& font) {
+    return IsDesignFace(font) ? 0.0 : font.pixelSize() / 3.0;
+}
+
+// The caption, wrapped at the width, from the painter's origin.
+void DrawCaption(QPainter& painter, const CaptionPicture& picture) {
+    // No font engine is made for a caption with nothing to draw.
+    if (picture.caption.isEmpty()) {
+        return;
+    }
+    QTextLayout layout(picture.caption, picture.font);
+    QTextOption option(picture.horizontalAlignment);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+
+    const qreal narrowing = IdeographicSpaceNarrowing(picture.font);
+    if (narrowing > 0.0) {
+        QTextCharFormat narrowSpace;
+        narrowSpace.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+        narrowSpace.setFontLetterSpacing(-narrowing);
+        QList<QTextLayout::FormatRange> ranges;
+        for (qsizetype position = 0; position < picture.caption.size(); ++position) {
+            if (picture.caption.at(position) == IdeographicSpace) {
+                ranges.append({static_cast<int>(position), 1, narrowSpace});
+            }
+        }
+        layout.setFormats(ranges);
+    }
+
+    layout.beginLayout();
+    qreal top = 0.0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(picture.size.width());
+        line.setPosition(QPointF(0.0, top));
+        top += line.height();
+    }
+    layout.endLayout();
+
+    painter.setClipRect(QRect(QPoint(0, 0), picture.size));
+    painter.setPen(picture.text);
+    layout.draw(&painter, QPointF(0.0, 0.0));
+}
+
 } // namespace
 
 CaptionLabel::CaptionLabel(const QString& caption, Qt::Alignment horizontalAlignment,
@@ -26,47 +71,43 @@ CaptionLabel::CaptionLabel(const QString& caption, Qt::Alignment horizontalAlign
     setAutoFillBackground(true);
 }
 
-// The design's proportional face draws U+3000 about two thirds of an em wide; the substitute
-// faces draw a full em, which would push "問" and "回" out from beside their text boxes.
-qreal CaptionLabel::IdeographicSpaceNarrowing() const {
-    return IsDesignFace(font()) ? 0.0 : font().pixelSize() / 3.0;
+CaptionPicture CaptionLabel::Picture() const {
+    return {text(),
+            font(),
+            horizontalAlignment_,
+            contentsRect().size(),
+            palette().color(backgroundRole()),
+            palette().color(QPalette::WindowText),
+            devicePixelRatioF()};
+}
+
+QImage CaptionLabel::Draw(const CaptionPicture& picture) {
+    QImage pixels(picture.size * picture.pixelRatio, QImage::Format_RGB32);
+    pixels.setDevicePixelRatio(picture.pixelRatio);
+    pixels.fill(picture.background);
+    QPainter painter(&pixels);
+    DrawCaption(painter, picture);
+    return pixels;
+}
+
+void CaptionLabel::PaintNextFrom(CaptionPicture picture, std::shared_future<QImage> pixels) {
+    drawnElsewhere_ = std::move(picture);
+    pixels_ = std::move(pixels);
 }
 
 void CaptionLabel::paintEvent(QPaintEvent* /*event*/) {
-    const QString caption = text();
-    QTextLayout layout(caption, font());
-    QTextOption option(horizontalAlignment_);
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-
-    const qreal narrowing = IdeographicSpaceNarrowing();
-    if (narrowing > 0.0) {
-        QTextCharFormat narrowSpace;
-        narrowSpace.setFontLetterSpacingType(QFont::AbsoluteSpacing);
-        narrowSpace.setFontLetterSpacing(-narrowing);
-        QList<QTextLayout::FormatRange> ranges;
-        for (qsizetype position = 0; position < caption.size(); ++position) {
-            if (caption.at(position) == IdeographicSpace) {
-                ranges.append({static_cast<int>(position), 1, narrowSpace});
-            }
-        }
-        layout.setFormats(ranges);
-    }
-
-    const QRect inside = contentsRect();
-    layout.beginLayout();
-    qreal top = 0.0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(inside.width());
-        line.setPosition(QPointF(0.0, top));
-        top += line.height();
-    }
-    layout.endLayout();
-
     QPainter painter(this);
-    painter.setClipRect(inside);
-    painter.setPen(palette().color(QPalette::WindowText));
-    layout.draw(&painter, inside.topLeft());
+    const QRect inside = contentsRect();
+    painter.translate(inside.topLeft());
+    if (pixels_.valid()) {
+        const QImage pixels = pixels_.get();
+        pixels_ = {};
+        if (!pixels.isNull() && drawnElsewhere_ == Picture()) {
+            painter.drawImage(QPoint(0, 0), pixels);
+            return;
+        }
+    }
+    DrawCaption(painter, Picture());
 }
 
 } // namespace polinetta::ui

@@ -4,6 +4,7 @@
 #include "DesignValues.h"
 #include "platform/DrawnImages.h"
 #include "window/CaptionLabel.h"
+#include "window/CaptionsAhead.h"
 #include "window/CommandButton.h"
 #include "window/Fonts.h"
 #include "window/MoveResize.h"
@@ -183,6 +184,7 @@ void Form1::CreateButton(const ButtonDesign& design) {
 
 QLabel& Form1::CreateLabel(const LabelDesign& design) {
     auto* label = new CaptionLabel(FromUtf8(design.caption), ToQtAlignment(design.alignment), this);
+    captions_.push_back(label);
     label->setObjectName(ControlName(design.name, NoIndex));
     label->setGeometry(ToPixels(design.place));
     label->setFont(MakeFont(design.font));
@@ -221,6 +223,14 @@ QLineEdit& Form1::Box(TextBox box) const {
 
 QWidget* Form1::Control(std::string_view name, int index) const {
     return findChild<QWidget*>(ControlName(name, index));
+}
+
+void Form1::DrawCaptionsAhead() {
+    captionDrawing_ = ui::DrawCaptionsAhead(captions_, SpareThreads());
+}
+
+void Form1::EndDrawingAhead() {
+    captionDrawing_.clear();
 }
 
 void Form1::showEvent(QShowEvent* event) {

@@ -17,8 +17,12 @@
 #include <array>
 #include <map>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 namespace polinetta::ui {
+
+class CaptionLabel;
 
 struct PanelDesign;
 struct TextBoxDesign;
@@ -52,6 +56,11 @@ public:
     // Any control by its design name, or nullptr.
     QWidget* Control(std::string_view name, int index) const;
 
+    // Starts drawing the captions on other threads, for a first paint that is about to come.
+    void DrawCaptionsAhead();
+    // Waits for those threads to end; after the first paint they have nothing left to do.
+    void EndDrawingAhead();
+
 protected:
     void showEvent(QShowEvent* event) override;
     bool event(QEvent* event) override;
@@ -83,6 +92,9 @@ private:
     bool outerFitted_;
     TitleBar* titleBar_ = nullptr;
     MoveResize* moveResize_ = nullptr;
+    std::vector<CaptionLabel*> captions_;
+    // Last, so that the drawing threads end before anything else of the window goes.
+    std::vector<std::jthread> captionDrawing_;
 };
 
 } // namespace polinetta::ui
