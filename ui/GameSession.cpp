@@ -8,6 +8,9 @@ namespace polinetta::ui {
 
 GameSession::GameSession(Beeper& beeper, WindowFrame frame)
     : surface_(beeper, report_), game_(surface_), form_(frame) {
+    // The captions are drawn from here on, beside the rest of the start-up: nothing before the
+    // first paint changes them, and one that did change would be drawn again by its paint.
+    form_.DrawCaptionsAhead();
     surface_.Attach(form_);
     DescribeControls(form_);
     WireEvents(form_, game_, ActionAnnouncer{report_, *announcer_});
@@ -15,7 +18,6 @@ GameSession::GameSession(Beeper& beeper, WindowFrame frame)
 
 void GameSession::Open() {
     game_.StartUp();
-    form_.DrawCaptionsAhead();
     form_.show();
     form_.Cell(0).setFocus(Qt::OtherFocusReason);
 }

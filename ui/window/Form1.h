@@ -56,7 +56,7 @@ public:
     // Any control by its design name, or nullptr.
     QWidget* Control(std::string_view name, int index) const;
 
-    // Starts drawing the captions on other threads, for a first paint that is about to come.
+    // Starts drawing the captions on other threads, for the first paint.
     void DrawCaptionsAhead();
     // Waits for those threads to end; after the first paint they have nothing left to do.
     void EndDrawingAhead();
