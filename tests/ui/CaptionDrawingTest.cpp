@@ -14,6 +14,11 @@ QImage Shot(QWidget& widget) {
     return widget.grab().toImage();
 }
 
+// The future of a drawing whose thread never ran.
+std::shared_future<QImage> Broken() {
+    return std::promise<QImage>().get_future().share();
+}
+
 std::shared_future<QImage> Ready(QImage pixels) {
     std::promise<QImage> promise;
     promise.set_value(std::move(pixels));
@@ -41,15 +46,18 @@ private slots:
     void pixelsDrawnAheadAreUsedOnlyWhileTheyMatch_data() {
         QTest::addColumn<bool>("sameCaption");
         QTest::addColumn<bool>("nullPixels");
+        QTest::addColumn<bool>("noThread");
         QTest::addColumn<bool>("markerShown");
-        QTest::newRow("the picture the label shows") << true << false << true;
-        QTest::newRow("a caption changed since") << false << false << false;
-        QTest::newRow("nothing was drawn") << true << true << false;
+        QTest::newRow("the picture the label shows") << true << false << false << true;
+        QTest::newRow("a caption changed since") << false << false << false << false;
+        QTest::newRow("nothing was drawn") << true << true << false << false;
+        QTest::newRow("no thread to draw it") << true << false << true << false;
     }
 
     void pixelsDrawnAheadAreUsedOnlyWhileTheyMatch() {
         QFETCH(bool, sameCaption);
         QFETCH(bool, nullPixels);
+        QFETCH(bool, noThread);
         QFETCH(bool, markerShown);
         Form1 form;
         auto* label = form.findChild<CaptionLabel*>(QStringLiteral("Label6"));
@@ -64,7 +72,7 @@ private slots:
             marker = CaptionLabel::Draw(picture);
             marker.fill(Qt::magenta);
         }
-        label->PaintNextFrom(picture, Ready(marker));
+        label->PaintNextFrom(picture, noThread ? Broken() : Ready(marker));
         const QImage shown = Shot(*label);
         const QPoint inside = label->contentsRect().center();
         QCOMPARE(shown.pixelColor(inside) == QColor(Qt::magenta), markerShown);

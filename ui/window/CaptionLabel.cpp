@@ -100,7 +100,12 @@ void CaptionLabel::paintEvent(QPaintEvent* /*event*/) {
     const QRect inside = contentsRect();
     painter.translate(inside.topLeft());
     if (pixels_.valid()) {
-        const QImage pixels = pixels_.get();
+        QImage pixels;
+        try {
+            pixels = pixels_.get();
+        } catch (const std::future_error&) {
+            // No thread was there to draw it (one could not be started): drawn here instead.
+        }
         pixels_ = {};
         if (!pixels.isNull() && drawnElsewhere_ == Picture()) {
             painter.drawImage(QPoint(0, 0), pixels);
