@@ -11,11 +11,6 @@ namespace {
 
 QtMessageHandler previousHandler = nullptr;
 
-bool IsSet(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr && *value != '\0';
-}
-
 void DuringPlatformStart(QtMsgType type, const QMessageLogContext& context,
                          const QString& message) {
     if (type == QtFatalMsg) {
@@ -33,6 +28,11 @@ void DuringPlatformStart(QtMsgType type, const QMessageLogContext& context,
 }
 
 } // namespace
+
+bool IsSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+}
 
 bool DisplayNamed() {
     return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("QT_QPA_PLATFORM");

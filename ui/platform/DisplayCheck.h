@@ -5,6 +5,9 @@
 
 namespace polinetta::ui {
 
+// Whether an environment variable is set to something, as Qt reads its own settings.
+bool IsSet(const char* name);
+
 // A display named by DISPLAY, WAYLAND_DISPLAY or a platform chosen in QT_QPA_PLATFORM.
 bool DisplayNamed();
 

@@ -72,11 +72,6 @@ Compositor AskCompositor() {
     return offered ? Compositor::DrawsFrames : Compositor::LeavesFrames;
 }
 
-bool IsSet(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr && *value != '\0';
-}
-
 } // namespace
 
 WindowFrame ChooseWindowFrame() {
