@@ -97,8 +97,8 @@ void CaptionLabel::PaintNextFrom(CaptionPicture picture, std::shared_future<QIma
 
 void CaptionLabel::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    const QRect inside = contentsRect();
-    painter.translate(inside.topLeft());
+    painter.translate(contentsRect().topLeft());
+    const CaptionPicture picture = Picture();
     if (pixels_.valid()) {
         QImage pixels;
         try {
@@ -107,12 +107,12 @@ void CaptionLabel::paintEvent(QPaintEvent* /*event*/) {
             // No thread was there to draw it (one could not be started): drawn here instead.
         }
         pixels_ = {};
-        if (!pixels.isNull() && drawnElsewhere_ == Picture()) {
+        if (!pixels.isNull() && drawnElsewhere_ == picture) {
             painter.drawImage(QPoint(0, 0), pixels);
             return;
         }
     }
-    DrawCaption(painter, Picture());
+    DrawCaption(painter, picture);
 }
 
 } // namespace polinetta::ui

@@ -61,12 +61,14 @@ std::vector<std::jthread> DrawCaptionsAhead(std::span<CaptionLabel* const> label
     };
     for (std::size_t index : byCost) {
         std::size_t best = 0;
+        qint64 bestLoad = costOn(0, index);
         for (std::size_t worker = 1; worker < workerCount; ++worker) {
-            if (costOn(worker, index) < costOn(best, index)) {
+            if (const qint64 load = costOn(worker, index); load < bestLoad) {
                 best = worker;
+                bestLoad = load;
             }
         }
-        loads[best] = costOn(best, index);
+        loads[best] = bestLoad;
         assigned[best].push_back(index);
     }
     std::vector<std::vector<Drawing>> shares(workerCount);
