@@ -23,6 +23,11 @@ constexpr QColor CloseHoverColour(0xC0, 0x1C, 0x28);
 constexpr int ButtonSize = TitleBar::Height - 1;
 constexpr int GlyphSize = 10;
 
+// The maximise button's name says what a press does in the window's state.
+QString MaximiseButtonName(bool maximised) {
+    return maximised ? QStringLiteral("元のサイズに戻す") : QStringLiteral("最大化");
+}
+
 } // namespace
 
 TitleButton::TitleButton(Glyph glyph, const QString& name, QWidget* parent)
@@ -83,7 +88,7 @@ TitleBar::TitleBar(QWidget& window, MoveResize& moveResize)
       minimiseButton_(
           new TitleButton(TitleButton::Glyph::Minimise, QStringLiteral("最小化"), this)),
       maximiseButton_(
-          new TitleButton(TitleButton::Glyph::Maximise, QStringLiteral("最大化"), this)),
+          new TitleButton(TitleButton::Glyph::Maximise, MaximiseButtonName(false), this)),
       closeButton_(new TitleButton(TitleButton::Glyph::Close, QStringLiteral("閉じる"), this)) {
     setObjectName(QStringLiteral("TitleBar"));
     setFocusPolicy(Qt::NoFocus);
@@ -116,9 +121,7 @@ bool TitleBar::eventFilter(QObject* watched, QEvent* event) {
             PlaceButtons();
             break;
         case QEvent::WindowStateChange:
-            maximiseButton_->setAccessibleName(window_.isMaximized()
-                                                   ? QStringLiteral("元のサイズに戻す")
-                                                   : QStringLiteral("最大化"));
+            maximiseButton_->setAccessibleName(MaximiseButtonName(window_.isMaximized()));
             maximiseButton_->update();
             break;
         case QEvent::WindowTitleChange:
