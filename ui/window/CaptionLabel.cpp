@@ -95,7 +95,7 @@ void CaptionLabel::PaintNextFrom(CaptionPicture picture, std::shared_future<QIma
     pixels_ = std::move(pixels);
 }
 
-void CaptionLabel::paintEvent(QPaintEvent* /*event*/) {
+void CaptionLabel::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.translate(contentsRect().topLeft());
     const CaptionPicture picture = Picture();
@@ -108,7 +108,15 @@ void CaptionLabel::paintEvent(QPaintEvent* /*event*/) {
         }
         pixels_ = {};
         if (!pixels.isNull() && drawnElsewhere_ == picture) {
-            painter.drawImage(QPoint(0, 0), pixels);
+            // One rectangle of the paint at a time: over a clip of one rectangle the raster
+            // engine blends the rows straight, over several (a control covering part of the
+            // label) it takes its general path, which makes Qt's global thread pool, needed
+            // nowhere else, and its threads' bookkeeping.
+            const QPoint origin = contentsRect().topLeft();
+            for (const QRect& part : event->region()) {
+                painter.setClipRect(part.translated(-origin));
+                painter.drawImage(QPoint(0, 0), pixels);
+            }
             return;
         }
     }
