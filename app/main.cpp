@@ -17,7 +17,6 @@
 #include <malloc.h>
 #include <optional>
 #include <string>
-#include <thread>
 
 int main(int argc, char* argv[]) {
     if (!polinetta::ui::DisplayNamed()) {
@@ -37,12 +36,12 @@ int main(int argc, char* argv[]) {
                            platforms.empty() ? nullptr : platformOption, platforms.data(), nullptr};
     int qtArgumentCount = platforms.empty() ? 1 : 3;
     const polinetta::ui::WindowFrame frame = polinetta::ui::ChooseWindowFrame();
-    std::jthread fontConfiguration = polinetta::ui::ReadFontConfigurationAhead();
+    polinetta::ui::ShortThread fontConfiguration = polinetta::ui::ReadFontConfigurationAhead();
     // Only the platform's start is guarded; later messages go their usual way.
     std::optional<polinetta::ui::PlatformStartGuard> platformStart(std::in_place);
     QApplication application(qtArgumentCount, qtArguments);
     platformStart.reset();
-    std::jthread sessionBus = polinetta::ui::ConnectSessionBusAhead();
+    polinetta::ui::ShortThread sessionBus = polinetta::ui::ConnectSessionBusAhead();
     fontConfiguration.join();
     polinetta::ui::InstallQtJapaneseTranslation(application);
     polinetta::ui::ApplyClassicAppearance();
@@ -58,8 +57,12 @@ int main(int argc, char* argv[]) {
     session.Window().winId();
     QApplication::setWindowIcon(polinetta::ui::WindowIcon());
     session.Open();
-    polinetta::ui::TrimHeapAfterFirstPaint(session.Window(),
-                                           [&session] { session.Window().EndDrawingAhead(); });
+    polinetta::ui::TrimHeapAfterFirstPaint(session.Window(), [&session, &sessionBus] {
+        session.Window().EndDrawingAhead();
+        // Joined now if it has ended, which gives its stack back; a bus that has not answered
+        // yet is waited for only on the way out.
+        sessionBus.TryJoin();
+    });
     const int status = QApplication::exec();
     // The window has closed. A sound device that never returns from the sound library would hold
     // the beeper's worker, and so the exit, for good, and an alert cut short on a slow device

@@ -97,7 +97,7 @@ private slots:
         const QImage own = Shot(form);
         const auto labels = form.findChildren<CaptionLabel*>();
         const std::vector<CaptionLabel*> captions(labels.begin(), labels.end());
-        std::vector<std::jthread> workers = DrawCaptionsAhead(captions, threads);
+        std::vector<ShortThread> workers = DrawCaptionsAhead(captions, threads);
         QVERIFY(workers.size() <= threads);
         QCOMPARE(workers.empty(), threads == 0);
         QCOMPARE(Shot(form), own);

@@ -25,8 +25,8 @@ QStringList JapaneseFamilies() {
     return families;
 }
 
-std::jthread ReadFontConfigurationAhead() {
-    return std::jthread([] {
+ShortThread ReadFontConfigurationAhead() {
+    return ShortThread([] {
         // Qt links fontconfig; reaching it through the loaded library keeps the build from
         // needing fontconfig's headers. Qt may initialise fontconfig on its own thread meanwhile:
         // fontconfig publishes its configuration with an atomic compare-and-swap, so the call

@@ -1,8 +1,9 @@
 // The Japanese face of the design, and fontconfig's start ahead of the first font.
 #pragma once
 
+#include "platform/ShortThread.h"
+
 #include <QStringList>
-#include <thread>
 
 namespace polinetta::ui {
 
@@ -13,6 +14,6 @@ QStringList JapaneseFamilies();
 // thread of its own, so that it runs while the application object is made. Join it before the
 // first font is asked for; should anything throw before that, the thread is joined on the way out
 // instead of ending the program.
-std::jthread ReadFontConfigurationAhead();
+ShortThread ReadFontConfigurationAhead();
 
 } // namespace polinetta::ui

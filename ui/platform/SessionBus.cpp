@@ -5,10 +5,10 @@
 
 namespace polinetta::ui {
 
-std::jthread ConnectSessionBusAhead() {
+ShortThread ConnectSessionBusAhead() {
     // Qt keeps one session bus connection for the whole program: the bridge's later request
     // finds this one made.
-    return std::jthread([] { QDBusConnection::sessionBus(); });
+    return ShortThread([] { QDBusConnection::sessionBus(); });
 }
 
 } // namespace polinetta::ui

@@ -32,9 +32,9 @@ unsigned SpareThreads() {
     return cores > 1 ? std::min(cores - 1, 3U) : 0U;
 }
 
-std::vector<std::jthread> DrawCaptionsAhead(std::span<CaptionLabel* const> labels,
-                                            unsigned threads) {
-    std::vector<std::jthread> workers;
+std::vector<ShortThread> DrawCaptionsAhead(std::span<CaptionLabel* const> labels,
+                                           unsigned threads) {
+    std::vector<ShortThread> workers;
     if (threads == 0 || labels.empty()) {
         return workers;
     }

@@ -1,8 +1,9 @@
 // Draws the window's captions on worker threads while the window is being shown.
 #pragma once
 
+#include "platform/ShortThread.h"
+
 #include <span>
-#include <thread>
 #include <vector>
 
 namespace polinetta::ui {
@@ -12,8 +13,7 @@ class CaptionLabel;
 // Hands each label its caption drawn on one of at most `threads` worker threads, so that the
 // first paint, which would otherwise lay out and rasterise every caption in turn, only copies
 // the pixels. The threads end once their drawings are done; with no threads nothing changes.
-std::vector<std::jthread> DrawCaptionsAhead(std::span<CaptionLabel* const> labels,
-                                            unsigned threads);
+std::vector<ShortThread> DrawCaptionsAhead(std::span<CaptionLabel* const> labels, unsigned threads);
 
 // How many worker threads the machine has room for beside the GUI thread.
 unsigned SpareThreads();

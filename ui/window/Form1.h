@@ -3,6 +3,7 @@
 
 #include "BoardGeometry.h"
 #include "ControlSurface.h"
+#include "platform/ShortThread.h"
 #include "platform/StatedFrame.h"
 #include "platform/WaylandFrame.h"
 #include "window/Panel.h"
@@ -17,7 +18,6 @@
 #include <array>
 #include <map>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 namespace polinetta::ui {
@@ -94,7 +94,7 @@ private:
     MoveResize* moveResize_ = nullptr;
     std::vector<CaptionLabel*> captions_;
     // Last, so that the drawing threads end before anything else of the window goes.
-    std::vector<std::jthread> captionDrawing_;
+    std::vector<ShortThread> captionDrawing_;
 };
 
 } // namespace polinetta::ui

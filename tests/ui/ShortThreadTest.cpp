@@ -1,0 +1,88 @@
+// The start-up's helper threads: each runs its job, is joined without waiting where asked, and
+// hands its stack back to the system once joined.
+#include "platform/ShortThread.h"
+
+#include <QTest>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <future>
+#include <memory>
+#include <sys/mman.h>
+#include <thread>
+#include <unistd.h>
+
+namespace polinetta::ui::testing {
+namespace {
+
+// Whether the page holding the address is mapped in this process.
+bool Mapped(const void* address) {
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    auto* start = reinterpret_cast<void*>(reinterpret_cast<std::uintptr_t>(address) & ~(page - 1));
+    unsigned char resident = 0;
+    return mincore(start, page, &resident) == 0 || errno != ENOMEM;
+}
+
+class ShortThreadTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The job owns what only it uses (here a promise and a unique_ptr); once joined, the page its
+    // frame was on is gone.
+    void runsItsJobThenGivesItsStackBack() {
+        std::promise<int> answer;
+        std::future<int> answered = answer.get_future();
+        std::atomic<const void*> frame = nullptr;
+        ShortThread thread(
+            [answer = std::move(answer), value = std::make_unique<int>(42), &frame]() mutable {
+                frame = __builtin_frame_address(0);
+                answer.set_value(*value);
+            });
+        QVERIFY(thread.joinable());
+        QCOMPARE(answered.get(), 42);
+        QVERIFY(Mapped(frame.load()));
+        thread.join();
+        QVERIFY(!thread.joinable());
+        QVERIFY2(!Mapped(frame.load()), "the thread's stack is still mapped after the join");
+    }
+
+    // TryJoin never waits: false while the job runs, true once it has ended and been joined.
+    void tryJoinWaitsForNothing() {
+        std::promise<void> release;
+        std::shared_future<void> released = release.get_future().share();
+        ShortThread thread([released] { released.wait(); });
+        const auto before = std::chrono::steady_clock::now();
+        QVERIFY(!thread.TryJoin());
+        QVERIFY(std::chrono::steady_clock::now() - before < std::chrono::seconds(1));
+        QVERIFY(thread.joinable());
+        release.set_value();
+        QTRY_VERIFY(thread.TryJoin());
+        QVERIFY(!thread.joinable());
+        QVERIFY(ShortThread().TryJoin());
+    }
+
+    // Destroyed or assigned over, a thread is waited for first, as a std::jthread is.
+    void destructionAndAssignmentJoin() {
+        std::atomic<bool> firstEnded = false;
+        std::atomic<bool> secondEnded = false;
+        auto slowly = [](std::atomic<bool>& ended) {
+            return [&ended] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                ended = true;
+            };
+        };
+        {
+            ShortThread thread(slowly(firstEnded));
+            thread = ShortThread(slowly(secondEnded));
+            QVERIFY(firstEnded);
+        }
+        QVERIFY(secondEnded);
+    }
+};
+
+} // namespace
+} // namespace polinetta::ui::testing
+
+QTEST_APPLESS_MAIN(polinetta::ui::testing::ShortThreadTest)
+#include "ShortThreadTest.moc"
