@@ -21,3 +21,18 @@ if(POLINETTA_TEST_BUILD)
             -fsanitize=address,undefined -fno-sanitize-recover=all)
     endif()
 endif()
+# The release build is made small rather than fast. The game's own code runs for microseconds at
+# a time, while the loader and the first paint touch every page of the executable, all of which
+# then stays resident: optimised for size across the whole program, the code is half as large,
+# and packed relative relocations (DT_RELR, glibc 2.36) halve the relocations the loader reads.
+# The tests' builds keep their own optimisation, under which the sanitizers run.
+include(CheckIPOSupported)
+check_ipo_supported(RESULT polinetta_link_time_optimisation OUTPUT ipo_output LANGUAGES CXX)
+set(CMAKE_INTERPROCEDURAL_OPTIMIZATION_RELEASE ${polinetta_link_time_optimisation})
+target_compile_options(polinetta_compiler_flags INTERFACE $<$<CONFIG:Release>:-Os>)
+include(CheckLinkerFlag)
+check_linker_flag(CXX "LINKER:-z,pack-relative-relocs" polinetta_packed_relocations)
+if(polinetta_packed_relocations)
+    target_link_options(polinetta_compiler_flags INTERFACE
+                        $<$<CONFIG:Release>:LINKER:-z,pack-relative-relocs>)
+endif()
