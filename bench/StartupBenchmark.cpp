@@ -365,14 +365,23 @@ int main(int argc, char* argv[]) {
     for (std::size_t later = 1; later < programs.size(); ++later) {
         for (std::size_t earlier = 0; earlier < later; ++earlier) {
             std::vector<double> ratios;
+            // Resident memory in kilobytes, as a megabyte rounded to a tenth hides a target of
+            // a few hundred kilobytes.
+            std::vector<double> residentGrowth;
             for (int round = 0; round < rounds; ++round) {
-                ratios.push_back(programs[later].runs[round].paintMilliseconds /
-                                 programs[earlier].runs[round].paintMilliseconds);
+                const Run& laterRun = programs[later].runs[round];
+                const Run& earlierRun = programs[earlier].runs[round];
+                ratios.push_back(laterRun.paintMilliseconds / earlierRun.paintMilliseconds);
+                residentGrowth.push_back(
+                    static_cast<double>(laterRun.residentKilobytes - earlierRun.residentKilobytes));
             }
             std::sort(ratios.begin(), ratios.end());
-            std::printf("%s / %s: complete paint %.2f x (median of %d rounds; %.2f to %.2f)\n",
+            std::sort(residentGrowth.begin(), residentGrowth.end());
+            std::printf("%s / %s: complete paint %.2f x (median of %d rounds; %.2f to %.2f), "
+                        "resident %+.0f kB (%+.0f to %+.0f)\n",
                         programs[later].path, programs[earlier].path, Median(ratios), rounds,
-                        ratios.front(), ratios.back());
+                        ratios.front(), ratios.back(), Median(residentGrowth),
+                        residentGrowth.front(), residentGrowth.back());
         }
     }
     return 0;
