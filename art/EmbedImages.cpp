@@ -1,13 +1,15 @@
 // Writes PNG images as the pixels Qt's PNG reader gives for them, into a C++ header and source:
-//   polinetta_embed_images <folder> <file stem> <name>=<png>[,<png>...]...
+//   polinetta_embed_images <folder> <file stem> [packed:]<name>=<png>[,<png>...]...
 // Each name becomes an array of RawImage in namespace polinetta::ui, one per PNG, in order, so
-// that the program shows the drawn art without decoding it.
+// that the program shows the drawn art without decoding it; a packed name, of opaque images of
+// at most 256 colours, an array of PackedImage, runs of palette colours unpacked when painted.
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QStringList>
 #include <QTextStream>
+#include <QVector>
 #include <cstdio>
 #include <utility>
 
@@ -39,6 +41,43 @@ void WriteBytes(QTextStream& out, const uchar* bytes, qsizetype count) {
     out << "\"";
 }
 
+// The image as runs of one colour over its palette, in the order PackedImage reads them; empty
+// if it has alpha or more than 256 colours.
+bool Pack(const QImage& image, QVector<QRgb>& colours, QByteArray& runs) {
+    if (image.hasAlphaChannel() || image.depth() != 32) {
+        return false;
+    }
+    int length = 0;
+    int index = -1;
+    auto flush = [&] {
+        if (length > 0) {
+            runs.append(static_cast<char>(length - 1));
+            runs.append(static_cast<char>(index));
+        }
+    };
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            qsizetype found = colours.indexOf(line[x]);
+            if (found < 0) {
+                if (colours.size() == 256) {
+                    return false;
+                }
+                colours.append(line[x]);
+                found = colours.size() - 1;
+            }
+            if (found != index || length == 256) {
+                flush();
+                index = static_cast<int>(found);
+                length = 0;
+            }
+            ++length;
+        }
+    }
+    flush();
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -67,16 +106,42 @@ int main(int argc, char* argv[]) {
             std::fprintf(stderr, "an entry is <name>=<png>[,<png>...]: %s\n", argv[argument]);
             return 2;
         }
-        const QString name = entry.left(equals);
+        const bool packed = entry.startsWith(QStringLiteral("packed:"));
+        const QString name = entry.left(equals).mid(packed ? 7 : 0);
+        const QString type = packed ? QStringLiteral("PackedImage") : QStringLiteral("RawImage");
         const QStringList paths = entry.mid(equals + 1).split(QLatin1Char(','));
         h << "// " << QFileInfo(paths.first()).fileName() << (paths.size() > 1 ? " ..." : "")
-          << "\nextern const RawImage " << name << "[" << paths.size() << "];\n\n";
-        t << "const RawImage " << name << "[" << paths.size() << "] = {\n";
+          << "\nextern const " << type << " " << name << "[" << paths.size() << "];\n\n";
+        t << "const " << type << " " << name << "[" << paths.size() << "] = {\n";
         for (qsizetype index = 0; index < paths.size(); ++index) {
             const QImage image = Decode(paths[index]);
             if (image.isNull()) {
                 std::fprintf(stderr, "cannot read %s\n", qPrintable(paths[index]));
                 return 1;
+            }
+            if (packed) {
+                QVector<QRgb> colours;
+                QByteArray runs;
+                if (!Pack(image, colours, runs)) {
+                    std::fprintf(stderr, "%s has alpha or more than 256 colours: not packed\n",
+                                 qPrintable(paths[index]));
+                    return 1;
+                }
+                const QString palette = QStringLiteral("%1Colours%2").arg(name).arg(index);
+                const QString runList = QStringLiteral("%1Runs%2").arg(name).arg(index);
+                s << "// " << QFileInfo(paths[index]).fileName() << "\nconstexpr QRgb " << palette
+                  << "[] = {";
+                for (qsizetype colour = 0; colour < colours.size(); ++colour) {
+                    s << (colour % 6 == 0 ? "\n    " : " ") << "0x"
+                      << QString::number(colours[colour], 16) << "U,";
+                }
+                s << "\n};\nconstexpr unsigned char " << runList << "[] =\n";
+                WriteBytes(s, reinterpret_cast<const uchar*>(runs.constData()), runs.size());
+                s << ";\n\n";
+                t << "    {" << image.width() << ", " << image.height() << ", QImage::Format("
+                  << int(image.format()) << "), " << palette << ", " << runList << ", "
+                  << runs.size() << "},\n";
+                continue;
             }
             const QString bits = QStringLiteral("%1Bits%2").arg(name).arg(index);
             s << "// " << QFileInfo(paths[index]).fileName() << "\nalignas(4) constexpr char "

@@ -335,14 +335,14 @@ private slots:
         QVERIFY(QFontInfo(open.Find("Label9")->font()).italic());
     }
 
-    // The pixels kept in the executable are the drawn PNG's, shown unscaled from the inner
+    // The pixels packed in the executable are the drawn PNG's, shown unscaled from the inner
     // area's top-left corner.
     void picture4ShowsItsBitmap() {
         OpenWindow open;
         const QImage image(QStringLiteral(POLINETTA_PICTURE4));
         QCOMPARE(image.size(), QSize(95, 134));
         QVERIFY(!image.hasAlphaChannel());
-        QCOMPARE(ToImage(Picture4Image[0]), image);
+        QCOMPARE(Unpack(Picture4Image[0]), image);
         const QImage shown =
             open.Find("Picture4")->grab().toImage().convertToFormat(image.format());
         const QRect inner = QRect(QPoint(0, 0), shown.size())

@@ -119,7 +119,7 @@ void Form1::CreateStacked(const StackedControl& control) {
         CreatePanel(*control.panel);
         return;
     case ControlKind::Picture:
-        CreatePanel(*control.panel).SetPicture(ToImage(Picture4Image[0]));
+        CreatePanel(*control.panel).SetPicture(Picture4Image[0]);
         return;
     case ControlKind::TextBox:
         CreateTextBox(*control.textBox);

@@ -49,8 +49,8 @@ void Panel::Press() {
     emit Clicked();
 }
 
-void Panel::SetPicture(const QImage& picture) {
-    picture_ = picture;
+void Panel::SetPicture(const PackedImage& picture) {
+    picture_ = &picture;
     update();
 }
 
@@ -65,10 +65,10 @@ void Panel::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     const QRect inner = rect().adjusted(BorderWidth, BorderWidth, -BorderWidth, -BorderWidth);
     painter.fillRect(inner, ResolvedBackColor());
-    if (!picture_.isNull()) {
+    if (picture_ != nullptr) {
         painter.save();
         painter.setClipRect(inner);
-        painter.drawImage(inner.topLeft(), picture_);
+        painter.drawImage(inner.topLeft(), Unpack(*picture_));
         painter.restore();
     }
     qDrawWinPanel(&painter, rect(), palette(), /*sunken=*/true, nullptr);

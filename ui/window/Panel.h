@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Colour.h"
+#include "platform/RawImage.h"
 
 #include <QImage>
 #include <QWidget>
@@ -20,7 +21,8 @@ public:
 
     Colour BackColor() const { return backColor_; }
     void SetBackColor(Colour colour);
-    void SetPicture(const QImage& picture);
+    // Drawn from its inner area's top-left corner, unpacked at each paint.
+    void SetPicture(const PackedImage& picture);
 
     // The colour the screen shows for a stored value: a plain colour as it stands, the default
     // reference as the style's button face.
@@ -55,7 +57,7 @@ private:
     void RefreshAccessibleName();
 
     Colour backColor_;
-    QImage picture_;
+    const PackedImage* picture_ = nullptr;
     AccessibleNamer accessibleNamer_;
     bool pressable_ = false;
     bool leftPressPending_ = false;
