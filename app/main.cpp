@@ -23,9 +23,11 @@ int main(int argc, char* argv[]) {
         std::fputs(polinetta::ui::NoDisplayLine, stderr);
         return EXIT_FAILURE;
     }
-    // The GUI thread keeps the main heap to itself while the start-up's helper threads
-    // (fontconfig's reading, the session bus, the captions' drawing) share one arena: with a
-    // single heap they would queue for its lock, with one each they would keep more pages.
+    // Two malloc arenas: fontconfig's reading, the first helper thread, makes the second, so that
+    // it does not queue with the GUI thread for the main heap's lock while the application
+    // object is made; the later helpers (the session bus, the captions' drawing) each take
+    // whichever of the two is free. With a single heap they would queue for its lock, with one
+    // each they would keep more pages.
     mallopt(M_ARENA_MAX, 2);
     // The game takes no options: Qt sees only the program's name and the platforms to try, so
     // that -geometry, -title, -reverse and the like cannot change the window.
