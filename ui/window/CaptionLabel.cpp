@@ -97,7 +97,8 @@ void CaptionLabel::PaintNextFrom(CaptionPicture picture, std::shared_future<QIma
 
 void CaptionLabel::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.translate(contentsRect().topLeft());
+    const QPoint origin = contentsRect().topLeft();
+    painter.translate(origin);
     const CaptionPicture picture = Picture();
     if (pixels_.valid()) {
         QImage pixels;
@@ -112,7 +113,6 @@ void CaptionLabel::paintEvent(QPaintEvent* event) {
             // engine blends the rows straight, over several (a control covering part of the
             // label) it takes its general path, which makes Qt's global thread pool, needed
             // nowhere else, and its threads' bookkeeping.
-            const QPoint origin = contentsRect().topLeft();
             for (const QRect& part : event->region()) {
                 painter.setClipRect(part.translated(-origin));
                 painter.drawImage(QPoint(0, 0), pixels);

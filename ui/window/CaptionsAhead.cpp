@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <future>
 #include <numeric>
+#include <thread>
 
 namespace polinetta::ui {
 namespace {
