@@ -41,7 +41,7 @@ void WriteBytes(QTextStream& out, const uchar* bytes, qsizetype count) {
     out << "\"";
 }
 
-// The image as runs of one colour over its palette, in the order PackedImage reads them; empty
+// The image as runs of one colour over its palette, in the order PackedImage reads them; false
 // if it has alpha or more than 256 colours.
 bool Pack(const QImage& image, QVector<QRgb>& colours, QByteArray& runs) {
     if (image.hasAlphaChannel() || image.depth() != 32) {
@@ -106,8 +106,9 @@ int main(int argc, char* argv[]) {
             std::fprintf(stderr, "an entry is <name>=<png>[,<png>...]: %s\n", argv[argument]);
             return 2;
         }
-        const bool packed = entry.startsWith(QStringLiteral("packed:"));
-        const QString name = entry.left(equals).mid(packed ? 7 : 0);
+        const QString packedPrefix = QStringLiteral("packed:");
+        const bool packed = entry.startsWith(packedPrefix);
+        const QString name = entry.left(equals).mid(packed ? packedPrefix.size() : 0);
         const QString type = packed ? QStringLiteral("PackedImage") : QStringLiteral("RawImage");
         const QStringList paths = entry.mid(equals + 1).split(QLatin1Char(','));
         h << "// " << QFileInfo(paths.first()).fileName() << (paths.size() > 1 ? " ..." : "")
