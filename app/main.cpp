@@ -2,19 +2,16 @@
 #include "GameSession.h"
 #include "platform/Appearance.h"
 #include "platform/DisplayCheck.h"
-#include "platform/HeapTrim.h"
-#include "platform/JapaneseFace.h"
 #include "platform/QtJapaneseTranslation.h"
-#include "platform/SessionBus.h"
 #include "platform/WaylandFrame.h"
 #include "platform/WindowIcon.h"
 #include "sound/BackgroundBeeper.h"
+#include "startup/StartUp.h"
 
 #include <QApplication>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <malloc.h>
 #include <optional>
 #include <string>
 
@@ -23,12 +20,6 @@ int main(int argc, char* argv[]) {
         std::fputs(polinetta::ui::NoDisplayLine, stderr);
         return EXIT_FAILURE;
     }
-    // Two malloc arenas: fontconfig's reading, the first helper thread, makes the second, so that
-    // it does not queue with the GUI thread for the main heap's lock while the application
-    // object is made; the later helpers (the session bus, the captions' drawing) each take
-    // whichever of the two is free. With a single heap they would queue for its lock, with one
-    // each they would keep more pages.
-    mallopt(M_ARENA_MAX, 2);
     // The game takes no options: Qt sees only the program's name and the platforms to try, so
     // that -geometry, -title, -reverse and the like cannot change the window.
     char fallbackName[] = "polinetta";
@@ -38,13 +29,12 @@ int main(int argc, char* argv[]) {
                            platforms.empty() ? nullptr : platformOption, platforms.data(), nullptr};
     int qtArgumentCount = platforms.empty() ? 1 : 3;
     const polinetta::ui::WindowFrame frame = polinetta::ui::ChooseWindowFrame();
-    polinetta::ui::ShortThread fontConfiguration = polinetta::ui::ReadFontConfigurationAhead();
+    auto startUp = polinetta::ui::StartUp::BeforeTheApplication();
     // Only the platform's start is guarded; later messages go their usual way.
     std::optional<polinetta::ui::PlatformStartGuard> platformStart(std::in_place);
     QApplication application(qtArgumentCount, qtArguments);
     platformStart.reset();
-    polinetta::ui::ShortThread sessionBus = polinetta::ui::ConnectSessionBusAhead();
-    fontConfiguration.join();
+    startUp.BeforeTheWindow();
     polinetta::ui::InstallQtJapaneseTranslation(application);
     polinetta::ui::ApplyClassicAppearance();
     // The name screen readers list the program by; the desktop file name lets the desktop match
@@ -52,19 +42,14 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("polinetta"));
     QGuiApplication::setDesktopFileName(QStringLiteral(POLINETTA_APP_ID));
     const auto beeper = polinetta::ui::MakeSystemBeeper([] { QApplication::beep(); });
-    polinetta::ui::GameSession session(*beeper, frame);
+    polinetta::ui::GameSession session(*beeper, frame, &startUp);
     // The icon is set once the native window exists, which hands it to the window system once.
     // Set before that, Qt sends its pixels twice: at the window's creation and again as the
     // widget's own icon.
     session.Window().winId();
     QApplication::setWindowIcon(polinetta::ui::WindowIcon());
     session.Open();
-    polinetta::ui::TrimHeapAfterFirstPaint(session.Window(), [&session, &sessionBus] {
-        session.Window().EndDrawingAhead();
-        // Joined now if it has ended, which gives its stack back; a bus that has not answered
-        // yet is waited for only on the way out.
-        sessionBus.TryJoin();
-    });
+    startUp.TidyAfterFirstPaint(session.Window());
     const int status = QApplication::exec();
     // The window has closed. A sound device that never returns from the sound library would hold
     // the beeper's worker, and so the exit, for good, and an alert cut short on a slow device

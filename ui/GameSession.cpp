@@ -6,11 +6,13 @@
 
 namespace polinetta::ui {
 
-GameSession::GameSession(Beeper& beeper, WindowFrame frame)
+GameSession::GameSession(Beeper& beeper, WindowFrame frame, StartUp* startUp)
     : surface_(beeper, report_), game_(surface_), form_(frame) {
     // The captions are drawn from here on, beside the rest of the start-up: nothing before the
     // first paint changes them, and one that did change would be drawn again by its paint.
-    form_.DrawCaptionsAhead();
+    if (startUp != nullptr) {
+        startUp->DrawCaptionsAhead(form_);
+    }
     surface_.Attach(form_);
     DescribeControls(form_);
     WireEvents(form_, game_, ActionAnnouncer{report_, *announcer_});

@@ -7,6 +7,7 @@
 #include "access/ActionReport.h"
 #include "access/Announcer.h"
 #include "sound/Beeper.h"
+#include "startup/StartUp.h"
 #include "window/Form1.h"
 
 namespace polinetta::ui {
@@ -14,8 +15,10 @@ namespace polinetta::ui {
 class GameSession {
 public:
     // Creates the game, then builds the window, in that order. The beeper outlives the session.
-    // The frame is the window's own where frame says so.
-    explicit GameSession(Beeper& beeper, WindowFrame frame = WindowFrame::System);
+    // The frame is the window's own where frame says so. Given a start-up, the window's captions
+    // are drawn ahead as soon as it is built.
+    explicit GameSession(Beeper& beeper, WindowFrame frame = WindowFrame::System,
+                         StartUp* startUp = nullptr);
 
     // The window's Load: StartUp, then the window is shown with focus on the first cell.
     void Open();

@@ -1,8 +1,8 @@
 // Captions drawn ahead on other threads: the paint shows them only while they still match, and
 // they are the very pixels the label would draw itself.
 #include "WindowFixture.h"
+#include "startup/CaptionsAhead.h"
 #include "window/CaptionLabel.h"
-#include "window/CaptionsAhead.h"
 
 #include <QImage>
 #include <future>

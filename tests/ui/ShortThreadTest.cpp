@@ -1,7 +1,8 @@
 // The start-up's helper threads: each runs its job, is joined without waiting where asked, and
-// hands its stack back to the system once joined.
-#include "platform/ShortThread.h"
+// hands its stack back to the system once joined; each is named as /proc shows it.
+#include "startup/ShortThread.h"
 
+#include <QFile>
 #include <QTest>
 #include <atomic>
 #include <cerrno>
@@ -34,16 +35,30 @@ private slots:
         std::promise<int> answer;
         std::future<int> answered = answer.get_future();
         std::atomic<const void*> frame = nullptr;
-        ShortThread thread(
-            [answer = std::move(answer), value = std::make_unique<int>(42), &frame]() mutable {
-                frame = __builtin_frame_address(0);
-                answer.set_value(*value);
-            });
+        std::promise<void> release;
+        std::shared_future<void> released = release.get_future().share();
+        std::atomic<pid_t> id = 0;
+        const int before = ShortThread::Unjoined();
+        ShortThread thread("test-helper",
+                           [answer = std::move(answer), value = std::make_unique<int>(42), &frame,
+                            &id, released]() mutable {
+                               frame = __builtin_frame_address(0);
+                               id = gettid();
+                               answer.set_value(*value);
+                               released.wait();
+                           });
         QVERIFY(thread.joinable());
         QCOMPARE(answered.get(), 42);
         QVERIFY(Mapped(frame.load()));
+        QCOMPARE(ShortThread::Unjoined(), before + 1);
+        // Named as /proc shows it, which is how a test of the program finds a helper left.
+        QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(id.load()));
+        QVERIFY(comm.open(QIODevice::ReadOnly));
+        QCOMPARE(comm.readAll().trimmed(), QByteArray("test-helper"));
+        release.set_value();
         thread.join();
         QVERIFY(!thread.joinable());
+        QCOMPARE(ShortThread::Unjoined(), before);
         QVERIFY2(!Mapped(frame.load()), "the thread's stack is still mapped after the join");
     }
 
@@ -51,7 +66,7 @@ private slots:
     void tryJoinWaitsForNothing() {
         std::promise<void> release;
         std::shared_future<void> released = release.get_future().share();
-        ShortThread thread([released] { released.wait(); });
+        ShortThread thread("test-helper", [released] { released.wait(); });
         const auto before = std::chrono::steady_clock::now();
         QVERIFY(!thread.TryJoin());
         QVERIFY(std::chrono::steady_clock::now() - before < std::chrono::seconds(1));
@@ -73,8 +88,8 @@ private slots:
             };
         };
         {
-            ShortThread thread(slowly(firstEnded));
-            thread = ShortThread(slowly(secondEnded));
+            ShortThread thread("test-first", slowly(firstEnded));
+            thread = ShortThread("test-second", slowly(secondEnded));
             QVERIFY(firstEnded);
         }
         QVERIFY(secondEnded);

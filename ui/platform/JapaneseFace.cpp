@@ -1,8 +1,7 @@
-// Finds the installed Japanese face, and warms fontconfig up while Qt starts.
+// Finds the installed Japanese face.
 #include "platform/JapaneseFace.h"
 
 #include <QFontDatabase>
-#include <dlfcn.h>
 
 namespace polinetta::ui {
 
@@ -23,19 +22,6 @@ QStringList JapaneseFamilies() {
         return wanted;
     }();
     return families;
-}
-
-ShortThread ReadFontConfigurationAhead() {
-    return ShortThread([] {
-        // Qt links fontconfig; reaching it through the loaded library keeps the build from
-        // needing fontconfig's headers. Qt may initialise fontconfig on its own thread meanwhile:
-        // fontconfig publishes its configuration with an atomic compare-and-swap, so the call
-        // that comes second finds it made, or drops its own copy if both were building at once.
-        using Init = int (*)();
-        if (auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit"))) {
-            init();
-        }
-    });
 }
 
 } // namespace polinetta::ui

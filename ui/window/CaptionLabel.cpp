@@ -83,6 +83,10 @@ CaptionPicture CaptionLabel::Picture() const {
 
 QImage CaptionLabel::Draw(const CaptionPicture& picture) {
     QImage pixels(picture.size * picture.pixelRatio, QImage::Format_RGB32);
+    // Memory refused to the image: a null image, which sends the label back to its own paint.
+    if (pixels.isNull()) {
+        return pixels;
+    }
     pixels.setDevicePixelRatio(picture.pixelRatio);
     pixels.fill(picture.background);
     QPainter painter(&pixels);
@@ -100,6 +104,7 @@ void CaptionLabel::paintEvent(QPaintEvent* event) {
     const QPoint origin = contentsRect().topLeft();
     painter.translate(origin);
     const CaptionPicture picture = Picture();
+    copiedDrawingAhead_ = false;
     if (pixels_.valid()) {
         QImage pixels;
         try {
@@ -117,6 +122,7 @@ void CaptionLabel::paintEvent(QPaintEvent* event) {
                 painter.setClipRect(part.translated(-origin));
                 painter.drawImage(QPoint(0, 0), pixels);
             }
+            copiedDrawingAhead_ = true;
             return;
         }
     }

@@ -38,6 +38,8 @@ public:
     static QImage Draw(const CaptionPicture& picture);
     // Pixels drawn elsewhere for the next paint, used if the label still shows that picture then.
     void PaintNextFrom(CaptionPicture picture, std::shared_future<QImage> pixels);
+    // Whether the last paint copied pixels drawn elsewhere rather than drawing the caption.
+    bool CopiedDrawingAhead() const { return copiedDrawingAhead_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -46,6 +48,7 @@ private:
     Qt::Alignment horizontalAlignment_;
     CaptionPicture drawnElsewhere_;
     std::shared_future<QImage> pixels_;
+    bool copiedDrawingAhead_ = false;
 };
 
 } // namespace polinetta::ui

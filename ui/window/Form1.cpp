@@ -4,7 +4,6 @@
 #include "DesignValues.h"
 #include "platform/DrawnImages.h"
 #include "window/CaptionLabel.h"
-#include "window/CaptionsAhead.h"
 #include "window/CommandButton.h"
 #include "window/Fonts.h"
 #include "window/MoveResize.h"
@@ -223,14 +222,6 @@ QLineEdit& Form1::Box(TextBox box) const {
 
 QWidget* Form1::Control(std::string_view name, int index) const {
     return findChild<QWidget*>(ControlName(name, index));
-}
-
-void Form1::DrawCaptionsAhead() {
-    captionDrawing_ = ui::DrawCaptionsAhead(captions_, SpareThreads());
-}
-
-void Form1::EndDrawingAhead() {
-    captionDrawing_.clear();
 }
 
 void Form1::showEvent(QShowEvent* event) {

@@ -3,7 +3,6 @@
 
 #include "BoardGeometry.h"
 #include "ControlSurface.h"
-#include "platform/ShortThread.h"
 #include "platform/StatedFrame.h"
 #include "platform/WaylandFrame.h"
 #include "window/Panel.h"
@@ -17,6 +16,7 @@
 #include <QWidget>
 #include <array>
 #include <map>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -56,10 +56,8 @@ public:
     // Any control by its design name, or nullptr.
     QWidget* Control(std::string_view name, int index) const;
 
-    // Starts drawing the captions on other threads, for the first paint.
-    void DrawCaptionsAhead();
-    // Waits for those threads to end; after the first paint they have nothing left to do.
-    void EndDrawingAhead();
+    // Every caption of the window, which the start-up may draw ahead of the first paint.
+    std::span<CaptionLabel* const> Captions() const { return captions_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -93,8 +91,6 @@ private:
     TitleBar* titleBar_ = nullptr;
     MoveResize* moveResize_ = nullptr;
     std::vector<CaptionLabel*> captions_;
-    // Last, so that the drawing threads end before anything else of the window goes.
-    std::vector<ShortThread> captionDrawing_;
 };
 
 } // namespace polinetta::ui

@@ -1,5 +1,5 @@
 // Connects the session bus on a thread of its own.
-#include "platform/SessionBus.h"
+#include "startup/SessionBus.h"
 
 #include <QDBusConnection>
 
@@ -8,7 +8,7 @@ namespace polinetta::ui {
 ShortThread ConnectSessionBusAhead() {
     // Qt keeps one session bus connection for the whole program: the bridge's later request
     // finds this one made.
-    return ShortThread([] { QDBusConnection::sessionBus(); });
+    return ShortThread("session-bus", [] { QDBusConnection::sessionBus(); });
 }
 
 } // namespace polinetta::ui

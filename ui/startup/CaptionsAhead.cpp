@@ -1,5 +1,5 @@
 // Shares the captions' drawing among worker threads, the longest first.
-#include "window/CaptionsAhead.h"
+#include "startup/CaptionsAhead.h"
 
 #include "window/CaptionLabel.h"
 
@@ -85,7 +85,9 @@ std::vector<ShortThread> DrawCaptionsAhead(std::span<CaptionLabel* const> labels
         if (share.empty()) {
             continue;
         }
-        workers.emplace_back([share = std::move(share)]() mutable {
+        // A worker the system refuses drops its share unrun: the promises it held are broken,
+        // and those labels draw their captions in their own paint.
+        ShortThread worker("captions", [share = std::move(share)]() mutable {
             for (Drawing& drawing : share) {
                 QImage pixels;
                 try {
@@ -96,6 +98,9 @@ std::vector<ShortThread> DrawCaptionsAhead(std::span<CaptionLabel* const> labels
                 drawing.pixels.set_value(std::move(pixels));
             }
         });
+        if (worker.joinable()) {
+            workers.push_back(std::move(worker));
+        }
     }
     return workers;
 }

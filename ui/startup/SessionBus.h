@@ -1,7 +1,7 @@
 // The session bus connected ahead of the accessibility bridge.
 #pragma once
 
-#include "platform/ShortThread.h"
+#include "startup/ShortThread.h"
 
 namespace polinetta::ui {
 

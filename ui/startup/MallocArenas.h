@@ -1,0 +1,18 @@
+// The malloc arenas the start-up's helper threads share with the GUI thread.
+#pragma once
+
+namespace polinetta::ui {
+
+// Whether the user chose the arena count: MALLOC_ARENA_MAX set, or glibc.malloc.arena_max among
+// the tunables of GLIBC_TUNABLES (either may be null: unset).
+bool UserChoseArenaCount(const char* arenaMax, const char* tunables);
+
+// Two malloc arenas, unless the user chose a count: fontconfig's reading, the first helper
+// thread, makes the second, so that it does not queue with the GUI thread for the main heap's
+// lock while the application object is made; the later helpers (the session bus, the captions'
+// drawing) and Qt's own threads each take whichever of the two is free. With a single heap they
+// would queue for its lock; with glibc's default, one arena for each thread, each arena would
+// keep its own pages and reserve 64 MiB of address space.
+void ShareTwoMallocArenas();
+
+} // namespace polinetta::ui
