@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <malloc.h>
 #include <string_view>
+#include <sys/resource.h>
 
 namespace polinetta::ui {
 
@@ -24,9 +25,14 @@ bool UserChoseArenaCount(const char* arenaMax, const char* tunables) {
     return false;
 }
 
+bool AddressSpaceLimited() {
+    rlimit limit{};
+    return getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY;
+}
+
 void ShareTwoMallocArenas() {
     if (!UserChoseArenaCount(std::getenv("MALLOC_ARENA_MAX"), std::getenv("GLIBC_TUNABLES"))) {
-        mallopt(M_ARENA_MAX, 2);
+        mallopt(M_ARENA_MAX, AddressSpaceLimited() ? 1 : 2);
     }
 }
 

@@ -12,7 +12,12 @@ bool UserChoseArenaCount(const char* arenaMax, const char* tunables);
 // lock while the application object is made; the later helpers (the session bus, the captions'
 // drawing) and Qt's own threads each take whichever of the two is free. With a single heap they
 // would queue for its lock; with glibc's default, one arena for each thread, each arena would
-// keep its own pages and reserve 64 MiB of address space.
+// keep its own pages and reserve 64 MiB of address space. Under a limit on the address space
+// (ulimit -v), even the second arena's 64 MiB would take a large share of it: the main heap is
+// then the only one.
 void ShareTwoMallocArenas();
+
+// Whether the user limited the program's address space.
+bool AddressSpaceLimited();
 
 } // namespace polinetta::ui

@@ -40,7 +40,7 @@ public:
     static int Unjoined() noexcept;
 
     // The stack each helper runs on. Fontconfig's parser, libdbus and the caption drawing
-    // (HarfBuzz, FreeType) touch under a tenth of it.
+    // (HarfBuzz, FreeType) touch at most 76 kB of it in a debug build, static TLS included.
     static constexpr std::size_t StackSize = 512U << 10U;
 
 private:

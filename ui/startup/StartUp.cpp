@@ -124,6 +124,11 @@ void StartUp::BeforeTheWindow() {
 }
 
 void StartUp::DrawCaptionsAhead(const Form1& window) {
+    // Each worker makes font engines and FreeType faces of its own, some 20 MB of address space
+    // among them: under a limit the labels draw their own captions, as a plain Qt window does.
+    if (AddressSpaceLimited()) {
+        return;
+    }
     try {
         captionDrawing_ = ui::DrawCaptionsAhead(window.Captions(), SpareThreads());
     } catch (const std::bad_alloc&) {
