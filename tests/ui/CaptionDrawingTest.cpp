@@ -2,6 +2,7 @@
 // they are the very pixels the label would draw itself.
 #include "WindowFixture.h"
 #include "startup/CaptionsAhead.h"
+#include "startup/ShortThread.h"
 #include "window/CaptionLabel.h"
 
 #include <QImage>
@@ -31,15 +32,24 @@ class CaptionDrawingTest : public QObject {
 private slots:
     void initTestCase() { ApplyTestAppearance(); }
 
-    // Every caption of the window, the empty message among them.
+    // Every caption of the window, the empty message among them, under the desktop's font
+    // settings (the rows of this test differ in those): what is drawn ahead is the label's own
+    // paint, and under the settings of the plain row every caption is drawn ahead.
     void drawnAheadIsWhatThePaintDraws() {
         Form1 form;
         const auto labels = form.findChildren<CaptionLabel*>();
         QVERIFY(labels.size() > 10);
+        int copied = 0;
         for (CaptionLabel* label : labels) {
             const QImage own = Shot(*label);
-            label->PaintNextFrom(label->Picture(), Ready(CaptionLabel::Draw(label->Picture())));
+            CaptionLabel* const one[] = {label};
+            DrawCaptionsAhead(one, 1).clear();
             QCOMPARE(Shot(*label), own);
+            copied += label->CopiedDrawingAhead() ? 1 : 0;
+        }
+        qInfo("%d of %d captions drawn ahead", copied, static_cast<int>(labels.size()));
+        if (qEnvironmentVariableIsSet("POLINETTA_EXPECT_DRAWN_AHEAD")) {
+            QCOMPARE(copied, labels.size());
         }
     }
 
@@ -99,7 +109,9 @@ private slots:
         const std::vector<CaptionLabel*> captions(labels.begin(), labels.end());
         std::vector<ShortThread> workers = DrawCaptionsAhead(captions, threads);
         QVERIFY(workers.size() <= threads);
-        QCOMPARE(workers.empty(), threads == 0);
+        if (threads == 0 || qEnvironmentVariableIsSet("POLINETTA_EXPECT_DRAWN_AHEAD")) {
+            QCOMPARE(workers.empty(), threads == 0);
+        }
         QCOMPARE(Shot(form), own);
     }
 };

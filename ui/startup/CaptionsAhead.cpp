@@ -1,9 +1,11 @@
 // Shares the captions' drawing among worker threads, the longest first.
 #include "startup/CaptionsAhead.h"
 
+#include "startup/SubpixelText.h"
 #include "window/CaptionLabel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <future>
 #include <numeric>
 #include <thread>
@@ -43,6 +45,11 @@ std::vector<ShortThread> DrawCaptionsAhead(std::span<CaptionLabel* const> labels
     pictures.reserve(labels.size());
     for (const CaptionLabel* label : labels) {
         pictures.push_back(label->Picture());
+        // At a fractional scale the label's paint places its glyphs at fractions of a device
+        // pixel that a picture drawn from its own origin does not have: none is drawn ahead.
+        if (const qreal ratio = pictures.back().pixelRatio; ratio != std::round(ratio)) {
+            return workers;
+        }
     }
     // The costliest caption first, each to the worker that would finish it soonest. A font new
     // to a thread costs it a font engine of its own, made and filled again, so captions in one
@@ -89,11 +96,14 @@ std::vector<ShortThread> DrawCaptionsAhead(std::span<CaptionLabel* const> labels
         // and those labels draw their captions in their own paint.
         ShortThread worker("captions", [share = std::move(share)]() mutable {
             for (Drawing& drawing : share) {
+                // A null image sends the label back to drawing its caption itself: so for text
+                // that the label's paint gives colour fringes, which an image never has.
                 QImage pixels;
                 try {
-                    pixels = CaptionLabel::Draw(drawing.picture);
+                    if (!SubpixelText(drawing.picture.font)) {
+                        pixels = CaptionLabel::Draw(drawing.picture);
+                    }
                 } catch (...) {
-                    // A null image sends the label back to drawing its caption itself.
                 }
                 drawing.pixels.set_value(std::move(pixels));
             }
