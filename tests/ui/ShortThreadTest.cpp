@@ -11,6 +11,8 @@
 #include <future>
 #include <memory>
 #include <sys/mman.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -23,6 +25,16 @@ bool Mapped(const void* address) {
     auto* start = reinterpret_cast<void*>(reinterpret_cast<std::uintptr_t>(address) & ~(page - 1));
     unsigned char resident = 0;
     return mincore(start, page, &resident) == 0 || errno != ENOMEM;
+}
+
+// The bytes of address space this process has mapped, from /proc/self/statm.
+rlim_t MappedNow() {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly)) {
+        return RLIM_INFINITY;
+    }
+    return statm.readAll().split(' ').front().toULongLong() *
+           static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
 }
 
 class ShortThreadTest : public QObject {
@@ -75,6 +87,43 @@ private slots:
         QTRY_VERIFY(thread.TryJoin());
         QVERIFY(!thread.joinable());
         QVERIFY(ShortThread().TryJoin());
+    }
+
+    // With no address space left for its stack the thread is refused: nothing is thrown, the job
+    // is dropped unrun, and what it owned is released (its promise broken). Run in a child
+    // process, whose limit ends with it; the sanitizers' shadow memory cannot run under a limit.
+    void aRefusedThreadDropsItsJob() {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+        QSKIP("the sanitizers' shadow memory cannot live under an address-space limit");
+#else
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            std::promise<void> ran;
+            std::future<void> ranResult = ran.get_future();
+            bool jobRan = false;
+            // Only what is mapped now: the 512 KiB stack cannot be mapped.
+            rlimit limit{};
+            getrlimit(RLIMIT_AS, &limit);
+            limit.rlim_cur = MappedNow() + 64 * 1024;
+            setrlimit(RLIMIT_AS, &limit);
+            ShortThread thread("test-refused", [&jobRan, ran = std::move(ran)]() mutable {
+                jobRan = true;
+                ran.set_value();
+            });
+            bool broken = false;
+            try {
+                ranResult.get();
+            } catch (const std::future_error&) {
+                broken = true;
+            }
+            _exit(!thread.joinable() && !jobRan && broken && ShortThread::Unjoined() == 0 ? 0 : 1);
+        }
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0,
+                 "a thread without a stack was not refused quietly");
+#endif
     }
 
     // Destroyed or assigned over, a thread is waited for first, as a std::jthread is.

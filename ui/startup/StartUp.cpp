@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <malloc.h>
 #include <new>
+#include <sys/resource.h>
 #include <utility>
 
 namespace polinetta::ui {
@@ -109,24 +110,39 @@ private:
     std::vector<ShortThread> captionDrawing_;
 };
 
+// Whether the user may run only a few processes and threads. A helper that took the last of them
+// would leave none for Qt's own threads (its X connection's reader, the session bus's), without
+// which the window never shows: under such a limit the start-up is the plain Qt window's.
+bool FewThreadsAllowed() {
+    constexpr rlim_t Few = 1024;
+    rlimit limit{};
+    return getrlimit(RLIMIT_NPROC, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+           limit.rlim_cur <= Few;
+}
+
 } // namespace
 
 StartUp StartUp::BeforeTheApplication() {
     ShareTwoMallocArenas();
     StartUp startUp;
-    startUp.fontConfiguration_ = ReadFontConfigurationAhead();
+    startUp.helpersWelcome_ = !FewThreadsAllowed();
+    if (startUp.helpersWelcome_) {
+        startUp.fontConfiguration_ = ReadFontConfigurationAhead();
+    }
     return startUp;
 }
 
 void StartUp::BeforeTheWindow() {
-    sessionBus_ = ConnectSessionBusAhead();
+    if (helpersWelcome_) {
+        sessionBus_ = ConnectSessionBusAhead();
+    }
     fontConfiguration_.join();
 }
 
 void StartUp::DrawCaptionsAhead(const Form1& window) {
     // Each worker makes font engines and FreeType faces of its own, some 20 MB of address space
     // among them: under a limit the labels draw their own captions, as a plain Qt window does.
-    if (AddressSpaceLimited()) {
+    if (!helpersWelcome_ || AddressSpaceLimited()) {
         return;
     }
     try {

@@ -31,6 +31,8 @@ public:
 private:
     StartUp() = default;
 
+    // False under a small limit on the user's processes: no helper is started.
+    bool helpersWelcome_ = true;
     ShortThread fontConfiguration_;
     ShortThread sessionBus_;
     std::vector<ShortThread> captionDrawing_;
