@@ -41,7 +41,16 @@ unset DBUS_SESSION_BUS_ADDRESS
 
 t=$TWIPS_PER_PIXEL
 shot=""
-colour_at() { convert "$shot" -format "%[hex:p{$((X + $1 / t)),$((Y + $2 / t))}]" info: | cut -c1-6; }
+# The 25 cells' middles on the last shot, as RRGGBB, in one reading of it.
+cell_colours() {
+    local cell format="" x y name
+    for cell in $(seq 0 24); do
+        name="PICTURE1_${cell}_CENTRE"
+        read -r x y <<<"${!name}"
+        format+="%[hex:p{$((X + x / t)),$((Y + y / t))}] "
+    done
+    convert "$shot" -format "$format" info: | tr ' ' '\n' | cut -c1-6
+}
 pixels_of() { # x, y, width, height in twips: one hash of the rectangle on the last shot
     convert "$shot" -crop "$(($3 / t))x$(($4 / t))+$((X + $1 / t))+$((Y + $2 / t))" +repage -format '%#' info:
 }
@@ -80,13 +89,15 @@ play() { # label, then the command that runs the program
     shot="$out/$label-answers.png"
     import -window root "$shot"
     local answers=() blank=() cell colour swatch
-    for cell in $(seq 0 24); do answers+=("$(colour_at $(centre "$cell"))"); done
+    mapfile -t answers < <(cell_colours)
     click $COMMAND2_CENTRE
     sleep 0.3
     shot="$out/$label-set.png"
     import -window root "$shot"
+    local now=()
+    mapfile -t now < <(cell_colours)
     for cell in $(seq 0 24); do
-        [[ "$(colour_at $(centre "$cell"))" == C0C0C0 ]] && blank+=("$cell")
+        [[ "${now[$cell]}" == C0C0C0 ]] && blank+=("$cell")
     done
     local misses=0
     for swatch in 0 1 2 3 4; do

@@ -9,6 +9,7 @@
 #include <future>
 #include <numeric>
 #include <thread>
+#include <utility>
 
 namespace polinetta::ui {
 namespace {
@@ -95,12 +96,19 @@ std::vector<ShortThread> DrawCaptionsAhead(std::span<CaptionLabel* const> labels
         // A worker the system refuses drops its share unrun: the promises it held are broken,
         // and those labels draw their captions in their own paint.
         ShortThread worker("captions", [share = std::move(share)]() mutable {
+            // The share's captions come in few fonts: fontconfig is asked once for each.
+            std::vector<std::pair<QFont, bool>> subpixel;
             for (Drawing& drawing : share) {
                 // A null image sends the label back to drawing its caption itself: so for text
                 // that the label's paint gives colour fringes, which an image never has.
                 QImage pixels;
                 try {
-                    if (!SubpixelText(drawing.picture.font)) {
+                    const QFont& font = drawing.picture.font;
+                    auto known = std::ranges::find(subpixel, font, &std::pair<QFont, bool>::first);
+                    if (known == subpixel.end()) {
+                        known = subpixel.insert(known, {font, SubpixelText(font)});
+                    }
+                    if (!known->second) {
                         pixels = CaptionLabel::Draw(drawing.picture);
                     }
                 } catch (...) {
