@@ -27,6 +27,7 @@ bool Mapped(const void* address) {
     return mincore(start, page, &resident) == 0 || errno != ENOMEM;
 }
 
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
 // The bytes of address space this process has mapped, from /proc/self/statm.
 rlim_t MappedNow() {
     QFile statm(QStringLiteral("/proc/self/statm"));
@@ -36,6 +37,7 @@ rlim_t MappedNow() {
     return statm.readAll().split(' ').front().toULongLong() *
            static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
 }
+#endif
 
 class ShortThreadTest : public QObject {
     Q_OBJECT
