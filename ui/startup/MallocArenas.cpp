@@ -30,7 +30,7 @@ bool AddressSpaceLimited() {
     return getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY;
 }
 
-void ShareTwoMallocArenas() {
+void ChooseMallocArenas() {
     if (!UserChoseArenaCount(std::getenv("MALLOC_ARENA_MAX"), std::getenv("GLIBC_TUNABLES"))) {
         mallopt(M_ARENA_MAX, AddressSpaceLimited() ? 1 : 2);
     }

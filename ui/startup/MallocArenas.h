@@ -15,7 +15,7 @@ bool UserChoseArenaCount(const char* arenaMax, const char* tunables);
 // keep its own pages and reserve 64 MiB of address space. Under a limit on the address space
 // (ulimit -v), even the second arena's 64 MiB would take a large share of it: the main heap is
 // then the only one.
-void ShareTwoMallocArenas();
+void ChooseMallocArenas();
 
 // Whether the user limited the program's address space.
 bool AddressSpaceLimited();

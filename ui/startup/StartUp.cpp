@@ -123,7 +123,7 @@ bool FewThreadsAllowed() {
 } // namespace
 
 StartUp StartUp::BeforeTheApplication() {
-    ShareTwoMallocArenas();
+    ChooseMallocArenas();
     StartUp startUp;
     startUp.helpersWelcome_ = !FewThreadsAllowed();
     if (startUp.helpersWelcome_) {
