@@ -3,6 +3,7 @@
 #include "platform/Appearance.h"
 #include "platform/DisplayCheck.h"
 #include "platform/HeapTrim.h"
+#include "platform/ImageTransport.h"
 #include "platform/JapaneseFace.h"
 #include "platform/QtJapaneseTranslation.h"
 #include "platform/SessionBus.h"
@@ -41,7 +42,9 @@ int main(int argc, char* argv[]) {
     polinetta::ui::ShortThread fontConfiguration = polinetta::ui::ReadFontConfigurationAhead();
     // Only the platform's start is guarded; later messages go their usual way.
     std::optional<polinetta::ui::PlatformStartGuard> platformStart(std::in_place);
+    std::optional<polinetta::ui::ImagesOverTheConnection> imagesOverTheConnection(std::in_place);
     QApplication application(qtArgumentCount, qtArguments);
+    imagesOverTheConnection.reset();
     platformStart.reset();
     polinetta::ui::ShortThread sessionBus = polinetta::ui::ConnectSessionBusAhead();
     fontConfiguration.join();

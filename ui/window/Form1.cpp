@@ -169,6 +169,10 @@ void Form1::CreateTextBox(const TextBoxDesign& design) {
         }
     });
     box->setFont(MakeFont(design.font));
+    // The style's panel fills every pixel of the box, so a repaint of the box (the clock's each
+    // second, a typed digit) leaves what lies under it unpainted: the window's background and a
+    // caption.
+    box->setAttribute(Qt::WA_OpaquePaintEvent);
     textBoxes_.at(static_cast<std::size_t>(design.box)) = box;
 }
 
