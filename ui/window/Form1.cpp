@@ -10,6 +10,7 @@
 #include "window/MoveResize.h"
 #include "window/QtConversions.h"
 #include "window/ScreenPlace.h"
+#include "window/TextBoxStyle.h"
 #include "window/TitleBar.h"
 #include "window/WindowLayout.h"
 
@@ -169,6 +170,7 @@ void Form1::CreateTextBox(const TextBoxDesign& design) {
         }
     });
     box->setFont(MakeFont(design.font));
+    box->setStyle(&TheTextBoxStyle());
     // The style's panel fills every pixel of the box, so a repaint of the box (the clock's each
     // second, a typed digit) leaves what lies under it unpainted: the window's background and a
     // caption.

@@ -2,11 +2,11 @@
 #include "window/Panel.h"
 
 #include "window/QtConversions.h"
+#include "window/SunkenFrame.h"
 
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <qdrawutil.h>
 
 namespace polinetta::ui {
 
@@ -71,7 +71,7 @@ void Panel::paintEvent(QPaintEvent* /*event*/) {
         painter.drawImage(inner.topLeft(), Unpack(*picture_));
         painter.restore();
     }
-    qDrawWinPanel(&painter, rect(), palette(), /*sunken=*/true, nullptr);
+    DrawSunkenFrame(painter, rect(), palette());
 }
 
 // Every press is taken here, so that none falls through to the control underneath.
