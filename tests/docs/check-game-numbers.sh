@@ -43,6 +43,7 @@ expect README.md "past $PROBLEM_COUNT up to 100, but only 1 to $PROBLEM_COUNT na
 expect README.md "「お手つきは${wide_limit}回までです。」"
 expect README.md "「お手つき ${MISS_LIMIT}回。お手つきを${wide_limit}回したのでやり直しです。」"
 expect data/polinetta.metainfo.xml.in "${MISS_LIMIT}回でやり直しです"
+expect data/polinetta.metainfo.xml.in "問題は全${PROBLEM_COUNT}問で"
 expect HACKING.md "the light-green rule text with 「全${PROBLEM_COUNT}問」"
 expect HACKING.md "A count other than ${word} stops at Label6's caption 「全${PROBLEM_COUNT}問」"
 expect HACKING.md "${words[$MISS_LIMIT]} misses on problem 2"

@@ -4,6 +4,7 @@
 // window's own is its outer place on the screen); divide by TWIPS_PER_PIXEL for pixels.
 #include "DesignValues.h"
 #include "GameRules.h"
+#include "GameTexts.h"
 #include "ProblemBank.h"
 #include "window/WindowLayout.h"
 
@@ -88,6 +89,9 @@ int main(int argc, char* argv[]) {
     writer.Assign("TEXT_BOX_MAX_LENGTH", std::to_string(TextBoxMaxLength));
     writer.Assign("PROBLEM_COUNT", std::to_string(ProblemCount));
     writer.Assign("MISS_LIMIT", std::to_string(MissLimit));
+    // The two messages that the logic writes out from the miss limit, as the window shows them.
+    writer.Assign("MISS_LIMIT_NOTICE", Quoted(texts::MissLimitNotice()));
+    writer.Assign("MISS_LIMIT_REACHED_MESSAGE", Quoted(texts::MissLimitReachedMessage()));
     writer.Control("Form1", NoIndex, Form1Design.outerPlace, SchemeDefault);
     writer.Assign("FORM1_CAPTION", Quoted(Form1Design.caption));
     for (int cell = 0; cell < CellCount; ++cell) {
