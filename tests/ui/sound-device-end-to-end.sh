@@ -79,6 +79,7 @@ close_within() {
 rim() { local place="PICTURE1_$1_PLACE" centre="PICTURE1_$1_CENTRE"; echo "$((${!place%% *} + 60)) ${!centre#* }"; }
 cell_1_rim=($(rim 1))
 source "$(dirname "${BASH_SOURCE[0]}")/press-points.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/screen-colours.sh"
 
 echo "# A device that never answers"
 mkfifo "$out/device"
@@ -87,7 +88,7 @@ click $(press_point CELL_0_LEFT) # a miss on the board before any problem: the f
 check "the first beep hangs in the sound device" eventually waits_in_the_kernel_for wait_for_partner
 click $COMMAND1_CENTRE # 問題セット
 check "the window still answers: 問題セット shows problem 1 (cell 1 blue)" \
-    eventually colour_is "${cell_1_rim[@]}" 0000FF
+    eventually colour_is "${cell_1_rim[@]}" "$SCREEN_BLUE"
 close_within 3000
 cat "$out/game-never.log"
 

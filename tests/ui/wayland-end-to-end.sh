@@ -20,6 +20,7 @@ out="$2"
 values="$3"
 source "$values"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+source "$here/screen-colours.sh"
 compositors=(mutter weston)
 
 if [[ "${4:-}" != --under ]]; then
@@ -257,8 +258,8 @@ expect_window() { # what, pattern
 # red worn away by 3 px, so that no red text (Label9's title) remains.
 red_corner() { # image, x, y, width, height of the part
     local box
-    box=$(convert "$1" -crop "$4x$5+$2+$3" +repage -alpha off -fill black +opaque '#FF0000' \
-        -fill white -opaque '#FF0000' -morphology Erode Square:3 -format '%@' info: 2>/dev/null)
+    box=$(convert "$1" -crop "$4x$5+$2+$3" +repage -alpha off -fill black +opaque "#$SCREEN_COMMAND1" \
+        -fill white -opaque "#$SCREEN_COMMAND1" -morphology Erode Square:3 -format '%@' info: 2>/dev/null)
     read -r _ _ box_x box_y <<<"${box//[x+]/ }"
     echo "$(($2 + box_x)) $(($3 + box_y))"
 }
@@ -562,11 +563,11 @@ play() { # name, QT_QPA_PLATFORM ("" for unset), the kind of window expected
     why=$(unable point)
     if [[ -z "$why" ]]; then
         click_twips $COMMAND1_CENTRE
-        expect_colour "a problem set by the pointer: cell 1 given blue" $(cell_centre 1) 0000FF
+        expect_colour "a problem set by the pointer: cell 1 given blue" $(cell_centre 1) "$SCREEN_BLUE"
         click_twips $PICTURE2_4_CENTRE
-        expect_colour "cyan chosen by the pointer" $PICTURE2_9_CENTRE 00FFFF
+        expect_colour "cyan chosen by the pointer" $PICTURE2_9_CENTRE "$SCREEN_CYAN"
         click_twips $(cell_centre 0)
-        expect_colour "cell 0 judged right and filled cyan" $(cell_centre 0) 00FFFF
+        expect_colour "cell 0 judged right and filled cyan" $(cell_centre 0) "$SCREEN_CYAN"
     else
         echo "skip $label, a problem set by the pointer: $why"
     fi

@@ -92,10 +92,13 @@ int main(int argc, char* argv[]) {
     // The two messages that the logic writes out from the miss limit, as the window shows them.
     writer.Assign("MISS_LIMIT_NOTICE", Quoted(texts::MissLimitNotice()));
     writer.Assign("MISS_LIMIT_REACHED_MESSAGE", Quoted(texts::MissLimitReachedMessage()));
+    writer.Assign("BLANK_COLOR", ScreenColour(BlankColor));
     writer.Control("Form1", NoIndex, Form1Design.outerPlace, SchemeDefault);
     writer.Assign("FORM1_CAPTION", Quoted(Form1Design.caption));
     for (int cell = 0; cell < CellCount; ++cell) {
         writer.Control("Picture1", cell, CellPlace(cell), Design.cellColours[cell]);
+        writer.Assign(VariableName("Picture3", cell) + "_BACK",
+                      ScreenColour(Design.answerColours[cell]));
     }
     for (const PanelDesign& panel : PanelDesigns) {
         writer.Control(panel.name, panel.index, panel.place, panel.backColor);
