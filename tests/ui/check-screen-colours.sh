@@ -27,5 +27,6 @@ same "the selected swatch before a choice" "$SCREEN_NO_CHOICE" "$PICTURE2_9_BACK
 same "Command1's face" "$SCREEN_COMMAND1" "$COMMAND1_BACK"
 same "cell 0 before the first problem" "$SCREEN_DIAGONAL" "$PICTURE1_0_BACK"
 same "cell 7 before the first problem" "$SCREEN_PLUS" "$PICTURE1_7_BACK"
-same "answer square 0 before the first problem" "$SCREEN_DIAGONAL_ANSWER" "$PICTURE3_0_BACK"
+read -ra answer_colours <<<"$PICTURE3_BACKS"
+same "answer square 0 before the first problem" "$SCREEN_DIAGONAL_ANSWER" "${answer_colours[0]}"
 ((failures == 0)) || exit 1

@@ -258,8 +258,8 @@ expect_window() { # what, pattern
 # red worn away by 3 px, so that no red text (Label9's title) remains.
 red_corner() { # image, x, y, width, height of the part
     local box
-    box=$(convert "$1" -crop "$4x$5+$2+$3" +repage -alpha off -fill black +opaque "#$SCREEN_COMMAND1" \
-        -fill white -opaque "#$SCREEN_COMMAND1" -morphology Erode Square:3 -format '%@' info: 2>/dev/null)
+    box=$(convert "$1" -crop "$4x$5+$2+$3" +repage -alpha off -fill black +opaque "#$COMMAND1_BACK" \
+        -fill white -opaque "#$COMMAND1_BACK" -morphology Erode Square:3 -format '%@' info: 2>/dev/null)
     read -r _ _ box_x box_y <<<"${box//[x+]/ }"
     echo "$(($2 + box_x)) $(($3 + box_y))"
 }

@@ -97,9 +97,17 @@ int main(int argc, char* argv[]) {
     writer.Assign("FORM1_CAPTION", Quoted(Form1Design.caption));
     for (int cell = 0; cell < CellCount; ++cell) {
         writer.Control("Picture1", cell, CellPlace(cell), Design.cellColours[cell]);
-        writer.Assign(VariableName("Picture3", cell) + "_BACK",
-                      ScreenColour(Design.answerColours[cell]));
     }
+    // The answer squares' design colours in cell order, in one list ("-" where the design names
+    // no plain colour): they start hidden, so they are no controls to look for on the screen, as
+    // a NAME_BACK is.
+    std::string answerColours;
+    for (int cell = 0; cell < CellCount; ++cell) {
+        const Colour colour = Design.answerColours[cell];
+        answerColours += cell == 0 ? "" : " ";
+        answerColours += IsPlainColour(colour) ? ScreenColour(colour) : "-";
+    }
+    writer.Assign("PICTURE3_BACKS", '"' + answerColours + '"');
     for (const PanelDesign& panel : PanelDesigns) {
         writer.Control(panel.name, panel.index, panel.place, panel.backColor);
     }
