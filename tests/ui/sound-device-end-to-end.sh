@@ -86,8 +86,8 @@ mkfifo "$out/device"
 start_game never
 click $(press_point CELL_0_LEFT) # a miss on the board before any problem: the first beep
 check "the first beep hangs in the sound device" eventually waits_in_the_kernel_for wait_for_partner
-click $COMMAND1_CENTRE # 問題セット
-check "the window still answers: 問題セット shows problem 1 (cell 1 blue)" \
+click $COMMAND1_CENTRE # set problem 1
+check "the window still answers: $COMMAND1_CAPTION shows problem 1 (cell 1 blue)" \
     eventually colour_is "${cell_1_rim[@]}" "$SCREEN_BLUE"
 close_within 3000
 cat "$out/game-never.log"
