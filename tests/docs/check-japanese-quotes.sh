@@ -19,10 +19,11 @@ trap 'rm -f "$held"' EXIT
 find "$root/core" "$root/ui" "$root/app" "$root/art" -type f \( -name '*.h' -o -name '*.cpp' \) \
     -exec cat {} + >"$held"
 cat "$design_values" >>"$held"
+# A run of spaces is no piece: the captions' spacing is part of what they say.
 declare -A pieces
 while IFS= read -r piece; do
     pieces["$piece"]=1
-done < <(grep -oP "$japanese" "$held" | sort -u)
+done < <(grep -oP "$japanese" "$held" | grep -vxP '\x{3000}+' | sort -u)
 
 # Whether text is a run of the program's texts end to end (each a whole piece).
 made_of_pieces() {
