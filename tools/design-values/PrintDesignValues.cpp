@@ -2,6 +2,7 @@
 //   polinetta_design_values <file>
 // Places are in twips, left, top, width and height within the window's client area (the
 // window's own is its outer place on the screen); divide by TWIPS_PER_PIXEL for pixels.
+#include "ClockText.h"
 #include "DesignValues.h"
 #include "GameRules.h"
 #include "GameTexts.h"
@@ -92,6 +93,8 @@ int main(int argc, char* argv[]) {
     // The two messages that the logic writes out from the miss limit, as the window shows them.
     writer.Assign("MISS_LIMIT_NOTICE", Quoted(texts::MissLimitNotice()));
     writer.Assign("MISS_LIMIT_REACHED_MESSAGE", Quoted(texts::MissLimitReachedMessage()));
+    // The time box before the first problem, which start-up writes from a count of -1.
+    writer.Assign("CLOCK_TEXT_AT_START", Quoted(RenderElapsedText(-1)));
     writer.Assign("BLANK_COLOR", ScreenColour(BlankColor));
     writer.Control("Form1", NoIndex, Form1Design.outerPlace, SchemeDefault);
     writer.Assign("FORM1_CAPTION", Quoted(Form1Design.caption));
