@@ -3,8 +3,9 @@
 # game: the README, HACKING.md, the manual page, the metainfo and the package's description. The
 # bank's count (PROBLEM_COUNT) and the rules' MISS_LIMIT are what they must say, so that a change
 # to either cannot leave them behind unseen; where they name a button, they name it by the
-# caption the window shows, and where they quote the clock before the first problem, they quote
-# the clock's own rendering.
+# caption the window shows; where they quote the clock before the first problem, they quote the
+# clock's own rendering; and the Japanese name of the metainfo and the desktop entry is the
+# window's title.
 #   check-game-numbers.sh <design-values.sh>
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
@@ -55,4 +56,7 @@ for file in README.md HACKING.md data/polinetta.6; do
     expect "$file" "$COMMAND2_CAPTION"
 done
 expect data/polinetta.metainfo.xml.in "${COMMAND2_CAPTION}ボタン"
+# The Japanese name that software centres and menus show is the window's title.
+expect data/polinetta.metainfo.xml.in "<name xml:lang=\"ja\">${FORM1_CAPTION}</name>"
+expect data/polinetta.desktop.in "Name[ja]=${FORM1_CAPTION}"
 ((failures == 0)) || { echo "$failures document(s) to update"; exit 1; }
