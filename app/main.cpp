@@ -14,9 +14,24 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <malloc.h>
 #include <optional>
 #include <string>
+
+namespace {
+
+// The game's one option: each palette colour shown with its mark. Every other argument is ignored.
+polinetta::ui::ColourMarking MarkingAsked(int argc, char* argv[]) {
+    for (int index = 1; index < argc; ++index) {
+        if (std::strcmp(argv[index], "--colour-marks") == 0) {
+            return polinetta::ui::ColourMarking::On;
+        }
+    }
+    return polinetta::ui::ColourMarking::Off;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     if (!polinetta::ui::DisplayNamed()) {
@@ -29,7 +44,7 @@ int main(int argc, char* argv[]) {
     // whichever of the two is free. With a single heap they would queue for its lock, with one
     // each they would keep more pages.
     mallopt(M_ARENA_MAX, 2);
-    // The game takes no options: Qt sees only the program's name and the platforms to try, so
+    // Qt takes no options: it sees only the program's name and the platforms to try, so
     // that -geometry, -title, -reverse and the like cannot change the window.
     char fallbackName[] = "polinetta";
     char platformOption[] = "-platform";
@@ -52,7 +67,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("polinetta"));
     QGuiApplication::setDesktopFileName(QStringLiteral(POLINETTA_APP_ID));
     const auto beeper = polinetta::ui::MakeSystemBeeper([] { QApplication::beep(); });
-    polinetta::ui::GameSession session(*beeper, frame);
+    polinetta::ui::GameSession session(*beeper, frame, MarkingAsked(argc, argv));
     // The icon is set once the native window exists, which hands it to the window system once.
     // Set before that, Qt sends its pixels twice: at the window's creation and again as the
     // widget's own icon.

@@ -6,8 +6,8 @@
 
 namespace polinetta::ui {
 
-GameSession::GameSession(Beeper& beeper, WindowFrame frame)
-    : surface_(beeper, report_), game_(surface_), form_(frame) {
+GameSession::GameSession(Beeper& beeper, WindowFrame frame, ColourMarking marks)
+    : surface_(beeper, report_), game_(surface_), form_(frame, marks) {
     // The captions are drawn from here on, beside the rest of the start-up: nothing before the
     // first paint changes them, and one that did change would be drawn again by its paint.
     form_.DrawCaptionsAhead();

@@ -14,8 +14,9 @@ namespace polinetta::ui {
 class GameSession {
 public:
     // Creates the game, then builds the window, in that order. The beeper outlives the session.
-    // The frame is the window's own where frame says so.
-    explicit GameSession(Beeper& beeper, WindowFrame frame = WindowFrame::System);
+    // The frame is the window's own where frame says so; the marks are shown where marks says so.
+    explicit GameSession(Beeper& beeper, WindowFrame frame = WindowFrame::System,
+                         ColourMarking marks = ColourMarking::Off);
 
     // The window's Load: StartUp, then the window is shown with focus on the first cell.
     void Open();

@@ -63,7 +63,8 @@ QString ControlName(std::string_view name, int index) {
 }
 
 // A frame the window draws is part of its outer size: there is nothing to fit.
-Form1::Form1(WindowFrame frame) : timer1_(this), outerFitted_(frame == WindowFrame::Drawn) {
+Form1::Form1(WindowFrame frame, ColourMarking marks)
+    : marks_(marks), timer1_(this), outerFitted_(frame == WindowFrame::Drawn) {
     setObjectName("Form1");
     setWindowTitle(FromUtf8(Form1Design.caption));
     setAutoFillBackground(true);
@@ -114,12 +115,16 @@ void Form1::CreateStacked(const StackedControl& control) {
         return;
     case ControlKind::Swatch:
         swatches_[control.index] = &CreatePanel(*control.panel);
+        if (marks_ == ColourMarking::On) {
+            swatches_[control.index]->ShowColourMarks();
+        }
         return;
     case ControlKind::Bar:
         CreatePanel(*control.panel);
         return;
     case ControlKind::Picture:
-        CreatePanel(*control.panel).SetPicture(Picture4Image[0]);
+        // The second drawing is the one with the marks.
+        CreatePanel(*control.panel).SetPicture(Picture4Image[marks_ == ColourMarking::On ? 1 : 0]);
         return;
     case ControlKind::TextBox:
         CreateTextBox(*control.textBox);
@@ -140,6 +145,10 @@ void Form1::CreateCell(int index) {
     const QRect inCell = ToPixels(AnswerSquareInCell);
     square->setGeometry(inCell.translated(Panel::BorderWidth, Panel::BorderWidth));
     square->setVisible(Design.answersVisible);
+    if (marks_ == ColourMarking::On) {
+        cell->ShowColourMarks();
+        square->ShowColourMarks();
+    }
 
     cells_.at(index) = cell;
     answerSquares_.at(index) = square;

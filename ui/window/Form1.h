@@ -32,6 +32,9 @@ struct StackedControl;
 class TitleBar;
 class MoveResize;
 
+// Whether each palette colour in the window carries its mark: off, the design's window.
+enum class ColourMarking { Off, On };
+
 // The objectName of a control: its design name, with the element in brackets for an array.
 QString ControlName(std::string_view name, int index);
 
@@ -40,8 +43,10 @@ class Form1 final : public QWidget {
 
 public:
     // With WindowFrame::Drawn the window is its outer size, a title bar of its own across its
-    // top and the client area below it.
-    explicit Form1(WindowFrame frame = WindowFrame::System);
+    // top and the client area below it. With marks on, the swatches, the cells, the answer squares
+    // and the picture show each palette colour with its mark.
+    explicit Form1(WindowFrame frame = WindowFrame::System,
+                   ColourMarking marks = ColourMarking::Off);
 
     Panel& Cell(int index) const { return *cells_.at(index); }
     Panel& AnswerSquare(int index) const { return *answerSquares_.at(index); }
@@ -78,6 +83,7 @@ private:
     void FitOuterSize();
     void DrawOwnFrame();
 
+    const ColourMarking marks_;
     std::array<Panel*, CellCount> cells_{};
     std::array<Panel*, CellCount> answerSquares_{};
     std::map<int, Panel*> swatches_;
