@@ -6,6 +6,7 @@
 #include "Palette.h"
 #include "ProblemBank.h"
 #include "WindowFixture.h"
+#include "platform/DrawnImages.h"
 #include "window/Panel.h"
 
 #include <QDir>
@@ -265,6 +266,22 @@ private slots:
                   scale, 100 * least, leastContrast);
             QVERIFY(least >= LeastShapeDifference);
         }
+    }
+
+    // The window with marks shows the second drawing of the picture, the marked PNG's pixels.
+    void thePictureIsTheMarkedDrawing() {
+        OpenWindow open(WindowFrame::System, ColourMarking::On);
+        const QImage image(QStringLiteral(POLINETTA_MARKED_PICTURE4));
+        QCOMPARE(Unpack(Picture4Image[1]), image);
+        if (open.form().devicePixelRatioF() != 1) {
+            return; // scaled, the picture is no longer the drawing pixel for pixel
+        }
+        const QImage shown =
+            open.Find("Picture4")->grab().toImage().convertToFormat(image.format());
+        const QRect inner = QRect(QPoint(0, 0), shown.size())
+                                .adjusted(Panel::BorderWidth, Panel::BorderWidth,
+                                          -Panel::BorderWidth, -Panel::BorderWidth);
+        QCOMPARE(shown.copy(inner), image.copy(0, 0, inner.width(), inner.height()));
     }
 
     // The window with marks is the design's window but inside the panels that show a palette
