@@ -191,7 +191,7 @@ int ColourNumberOf(Colour colour) {
 void Solve(OpenWindow& open) {
     PuzzleGame& game = open.session.Game();
     game.SetProblem();
-    const Problem& problem = *ProblemBank::Find(1);
+    const Problem problem = *ProblemBank::Find(1);
     for (std::int16_t swatch = 0; swatch < ColourCount; ++swatch) {
         game.PressSwatch(swatch);
         game.ClickSwatch(swatch);
@@ -211,7 +211,7 @@ QImage Grab(OpenWindow& open) {
 // The first cell of each colour on problem 1's solution.
 std::array<int, ColourCount> CellOfEachColour() {
     std::array<int, ColourCount> cells{};
-    const Problem& problem = *ProblemBank::Find(1);
+    const Problem problem = *ProblemBank::Find(1);
     for (int cell = CellCount - 1; cell >= 0; --cell) {
         cells.at(problem.SolutionGrid[cell] - 1) = cell;
     }
