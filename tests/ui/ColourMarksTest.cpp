@@ -285,7 +285,7 @@ private slots:
     }
 
     // The window with marks is the design's window but inside the panels that show a palette
-    // colour and the picture.
+    // colour and the picture; a cell's mark lies wholly under its shown answer square.
     void onlyPaletteColoursAreMarked() {
         OpenWindow plain;
         OpenWindow marked(WindowFrame::System, ColourMarking::On);
@@ -303,8 +303,16 @@ private slots:
         const QImage after = Grab(marked);
         QCOMPARE(after.size(), before.size());
         std::vector<QRect> markedAreas;
+        const auto coveredCell = [&marked](const Panel* panel) {
+            for (int cell = 0; cell < CellCount; ++cell) {
+                if (panel == &marked.form().Cell(cell)) {
+                    return marked.form().AnswerSquare(cell).isVisible();
+                }
+            }
+            return false;
+        };
         for (const Panel* panel : marked.form().findChildren<Panel*>()) {
-            if ((InPalette(panel->BackColor()) && panel->isVisible()) ||
+            if ((InPalette(panel->BackColor()) && panel->isVisible() && !coveredCell(panel)) ||
                 panel->objectName() == QStringLiteral("Picture4")) {
                 markedAreas.push_back(DeviceInner(*panel, marked.form(), scale));
             }

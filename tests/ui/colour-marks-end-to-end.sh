@@ -34,6 +34,10 @@ check "the action is named in Japanese" test "$(action_key 'Name[ja]')" = "Ëâ≤„Å
 exec_line="$(action_key Exec)"
 read -r -a action <<<"$exec_line"
 check "the action runs the game by its name: $exec_line" test "${action[0]:-}" = polinetta
+if ((failures > 0)); then
+    echo "$failures check(s) of the entry failed: no action to run"
+    exit 1
+fi
 export PATH="$bin:$PATH"
 
 source "$(dirname "${BASH_SOURCE[0]}")/../../tools/xvfb.sh"
@@ -57,29 +61,40 @@ inner() {
     read -r left top width height <<<"$place"
     echo "$((width / TWIPS_PER_PIXEL - 4))x$((height / TWIPS_PER_PIXEL - 4))+$((left / TWIPS_PER_PIXEL + 2))+$((top / TWIPS_PER_PIXEL + 2))"
 }
-# The pixels of one colour (#RRGGBB) within a geometry of a screenshot.
-pixels_of() {
-    convert "$1" -crop "$2" +repage txt:- | grep -c " #$3 " || true
+# The pixels within a geometry that stand out from the same pixels of another screenshot: 40 %
+# of the colour cube's diagonal away, so that a mark's antialiased edge counts only where dark.
+standing_out() {
+    compare -metric AE -fuzz 40% "$1[$3]" "$2[$3]" null: 2>&1 || true
 }
 colours_in() {
     convert "$1" -crop "$2" +repage -format '%k' info:
 }
 
+# Green chosen: the selected colour shows green, with its mark where marks are shown.
+choose_green() {
+    read -r x y <<<"$PICTURE2_3_CENTRE"
+    xdotool mousemove --window "$window" $((x / TWIPS_PER_PIXEL)) $((y / TWIPS_PER_PIXEL)) click 1
+    sleep 0.5
+}
+
 start polinetta
 import -window "$window" "$out/plain.png"
+choose_green
+import -window "$window" "$out/plain-green.png"
 stop
 start "${action[@]}"
 import -window "$window" "$out/marked.png"
+choose_green
+import -window "$window" "$out/marked-green.png"
+stop
 
 check "the window keeps its size" test "$(identify -format '%wx%h' "$out/plain.png")" = \
     "$(identify -format '%wx%h' "$out/marked.png")"
-# Each swatch's ink: black on every colour but blue, white on blue.
-inks=(000000 FFFFFF 000000 000000 000000)
 for swatch in 0 1 2 3 4; do
     area="$(inner "PICTURE2_$swatch")"
     check "swatch $swatch is one colour without marks" test "$(colours_in "$out/plain.png" "$area")" = 1
-    ink="$(pixels_of "$out/marked.png" "$area" "${inks[$swatch]}")"
-    check "swatch $swatch carries a mark ($ink pixels of #${inks[$swatch]})" test "$ink" -ge 8
+    ink="$(standing_out "$out/plain.png" "$out/marked.png" "$area")"
+    check "swatch $swatch carries a mark ($ink pixels stand out)" test "$ink" -ge 8
 done
 # The square within the olive frame's outer edges, as wide as its top bar.
 read -r board_left board_top board_width _ <<<"$PICTURE5_0_PLACE"
@@ -90,15 +105,10 @@ check "the board before a problem, with no palette colour on it, is unchanged ($
 picture="$(inner PICTURE4)"
 differing=$(compare -metric AE "$out/plain.png[$picture]" "$out/marked.png[$picture]" null: 2>&1 || true)
 check "the picture is the marked one ($differing pixels differ)" test "$differing" -gt 0
-
-# Green chosen: the selected colour shows green's mark.
-read -r x y <<<"$PICTURE2_3_CENTRE"
-xdotool mousemove --window "$window" $((x / TWIPS_PER_PIXEL)) $((y / TWIPS_PER_PIXEL)) click 1
-sleep 0.5
-import -window "$window" "$out/chosen.png"
-ink="$(pixels_of "$out/chosen.png" "$(inner PICTURE2_9)" 000000)"
-check "the selected colour carries green's mark ($ink pixels of #000000)" test "$ink" -ge 20
-stop
+area="$(inner PICTURE2_9)"
+check "the selected colour is green without marks" test "$(colours_in "$out/plain-green.png" "$area")" = 1
+ink="$(standing_out "$out/plain-green.png" "$out/marked-green.png" "$area")"
+check "the selected colour carries green's mark ($ink pixels stand out)" test "$ink" -ge 20
 
 if ((failures > 0)); then
     echo "$failures check(s) failed"
