@@ -356,9 +356,17 @@ private slots:
         const QString shots = qEnvironmentVariable("POLINETTA_MARKS_SHOTS");
         for (const Vision& vision : Visions) {
             std::array<Mask, ColourCount> templates;
+            double leastContrast = 100;
             for (std::size_t colour = 0; colour < ColourCount; ++colour) {
                 templates[colour] = MarkIn(Simulated(chosen[colour], vision), selected);
+                leastContrast = std::min(leastContrast, Contrast(templates[colour].strongestInk,
+                                                                 templates[colour].background));
             }
+            // The ink was chosen to keep its contrast as each vision sees the colours.
+            QVERIFY2(leastContrast >= LeastContrast,
+                     qPrintable(QStringLiteral("%1: a mark's contrast %2:1")
+                                    .arg(QString::fromUtf8(vision.name))
+                                    .arg(leastContrast, 0, 'f', 2)));
             const double leastPair = CheckPairs(templates, QString::fromUtf8(vision.name));
             QVERIFY(leastPair >= LeastShapeDifference);
             const QImage seen = Simulated(board, vision);
@@ -389,8 +397,8 @@ private slots:
                              *std::min_element(others.begin(), others.end()) - distances[truth]);
             }
             qInfo("%s at %.2gx: %d of 25 cells named, least pair difference %.0f %%, least margin "
-                  "%.0f points",
-                  vision.name, scale, named, 100 * leastPair, 100 * leastMargin);
+                  "%.0f points, least contrast %.2f:1",
+                  vision.name, scale, named, 100 * leastPair, 100 * leastMargin, leastContrast);
             QCOMPARE(named, CellCount);
         }
     }
