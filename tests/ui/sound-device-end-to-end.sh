@@ -4,7 +4,8 @@
 # 4410 bytes a second, so that the library's player waits seconds in a device write once the
 # FIFO is full. With each the window must keep answering, and closing it must end the program at
 # once: within 0.1 s on the slow device, and within 3 s, by the worker's time limit, on the one
-# that never answers.
+# that never answers. On the slow device 200 misses, most of them cut short, leave the game's
+# threads and open files within a few of those it had before the first beep.
 set -euo pipefail
 program="$1"
 out="$2"
@@ -54,6 +55,15 @@ colour_is() { [[ "$(colour_at "$1" "$2")" == "$3" ]]; }
 # A thread of the game waits in the kernel on the FIFO: for a reader, or for room to write
 # (pipe_write, anon_pipe_write in later kernels).
 waits_in_the_kernel_for() { grep -qxE "$1" /proc/"$game"/task/*/wchan; }
+# The game's threads or open files, now.
+count_in() { ls /proc/"$game/$1" | wc -l; }
+max() { echo $(($1 > $2 ? $1 : $2)); }
+# What the sound may add to the game's threads and open files, however slow the device: the
+# beeper's worker and one player of the sound library's; the files of that player (the device, the
+# null device behind it, the sound's file, the two ends of the pipe that breaks it off) and the
+# library's cache, with two to spare.
+SOUND_THREADS=2
+SOUND_FILES=8
 ended() { ! kill -0 "$game" 2>/dev/null; }
 # Closes the window as a window manager does, and checks that the program ends within the limit
 # (ms) with status 0.
@@ -102,13 +112,29 @@ while os.read(device, 441):
 EOF
 reader=$!
 start_game slow
-# Five misses, 0.2 s apart: each alert is 24 KiB or so, and by the third the FIFO's 64 KiB are full.
-for _ in $(seq 5); do
+threads_at_start=$(count_in task)
+files_at_start=$(count_in fd)
+most_threads=$threads_at_start
+most_files=$files_at_start
+# Misses 0.25 s apart, each alert some 24 KiB: by the third the FIFO's 64 KiB are full, and from
+# then on each alert is cut short, four times faster than the device takes them. The counts are
+# taken after every miss, so that a pile that drains before the end is still seen.
+for miss in $(seq 200); do
     click $(press_point CELL_0_LEFT)
-    sleep 0.2
+    sleep 0.25
+    most_threads=$(max "$most_threads" "$(count_in task)")
+    most_files=$(max "$most_files" "$(count_in fd)")
+    if ((miss == 5)); then
+        check "the sound library's player waits for room in the slow device" \
+            eventually waits_in_the_kernel_for '(anon_)?pipe_write'
+    fi
 done
-check "the sound library's player waits for room in the slow device" \
-    eventually waits_in_the_kernel_for '(anon_)?pipe_write'
+check "200 misses keep the sound's threads bounded: at most $((threads_at_start + SOUND_THREADS)) \
+(saw $threads_at_start at the start, at most $most_threads)" \
+    test "$most_threads" -le $((threads_at_start + SOUND_THREADS))
+check "and its open files: at most $((files_at_start + SOUND_FILES)) \
+(saw $files_at_start at the start, at most $most_files)" \
+    test "$most_files" -le $((files_at_start + SOUND_FILES))
 close_within 100
 cat "$out/game-slow.log"
 exit $((failures > 0))
