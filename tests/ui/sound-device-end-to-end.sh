@@ -34,7 +34,9 @@ eventually() {
     return 1
 }
 start_game() { # name of the round
-    HOME="$out/home" CANBERRA_DRIVER=alsa "$program" >"$out/game-$1.log" 2>&1 &
+    # With the sound's logging category on, so that a beep that never reaches the device says why.
+    HOME="$out/home" CANBERRA_DRIVER=alsa QT_LOGGING_RULES="polinetta.sound.warning=true" \
+        QT_MESSAGE_PATTERN="%{category}: %{message}" "$program" >"$out/game-$1.log" 2>&1 &
     game=$!
     # By the game's process: a search by its Japanese title finds nothing in the C locale, where
     # Qt writes the window's WM_NAME as Latin-1.
@@ -94,7 +96,15 @@ echo "# A device that never answers"
 mkfifo "$out/device"
 start_game never
 click $(press_point CELL_0_LEFT) # a miss on the board before any problem: the first beep
-check "the first beep hangs in the sound device" eventually waits_in_the_kernel_for wait_for_partner
+if eventually waits_in_the_kernel_for wait_for_partner; then
+    check "the first beep hangs in the sound device" true
+else
+    # Such as an event the sound theme lacks, or no libcanberra: the game gave up on the sound
+    # before it reached the device, and said why.
+    said=$(grep -m1 '^polinetta.sound: ' "$out/game-never.log" || true)
+    check "the first beep hangs in the sound device; it never reached the device: \
+${said:-the game said nothing in polinetta.sound}" false
+fi
 click $COMMAND1_CENTRE # 問題セット
 check "the window still answers: 問題セット shows problem 1 (cell 1 blue)" \
     eventually colour_is "${cell_1_rim[@]}" 0000FF
