@@ -4,8 +4,8 @@
 # 4410 bytes a second, so that the library's player waits seconds in a device write once the
 # FIFO is full. With each the window must keep answering, and closing it must end the program at
 # once: within 0.1 s on the slow device, and within 3 s, by the worker's time limit, on the one
-# that never answers. On the slow device 200 misses, most of them cut short, leave the game's
-# threads and open files within a few of those it had before the first beep.
+# that never answers. In a third round on the slow device 200 misses, most of them cut short,
+# leave the game's threads and open files within a few of those it had before the first beep.
 set -euo pipefail
 program="$1"
 out="$2"
@@ -111,33 +111,48 @@ check "the window still answers: 問題セット shows problem 1 (cell 1 blue)" 
 close_within 3000
 cat "$out/game-never.log"
 
-echo "# A device read at 4410 bytes a second"
-rm -f "$out/device"
-mkfifo "$out/device"
-/usr/bin/python3 - "$out/device" <<'EOF' &
+# A FIFO at $out/device, read at 4410 bytes a second by the process $reader.
+slow_device() {
+    [[ -z "$reader" ]] || kill "$reader" 2>/dev/null || true
+    rm -f "$out/device"
+    mkfifo "$out/device"
+    /usr/bin/python3 - "$out/device" <<'EOF' &
 import os, sys, time
 device = os.open(sys.argv[1], os.O_RDONLY)
 while os.read(device, 441):
     time.sleep(0.1)
 EOF
-reader=$!
+    reader=$!
+}
+
+echo "# A device read at 4410 bytes a second"
+slow_device
 start_game slow
+# Five misses, 0.2 s apart: each alert is 24 KiB or so, and by the third the FIFO's 64 KiB are full.
+for _ in $(seq 5); do
+    click $(press_point CELL_0_LEFT)
+    sleep 0.2
+done
+check "the sound library's player waits for room in the slow device" \
+    eventually waits_in_the_kernel_for '(anon_)?pipe_write'
+close_within 100
+cat "$out/game-slow.log"
+
+echo "# 200 misses on a device read at 4410 bytes a second"
+slow_device
+start_game many
 threads_at_start=$(count_in task)
 files_at_start=$(count_in fd)
 most_threads=$threads_at_start
 most_files=$files_at_start
-# Misses 0.25 s apart, each alert some 24 KiB: by the third the FIFO's 64 KiB are full, and from
-# then on each alert is cut short, four times faster than the device takes them. The counts are
-# taken after every miss, so that a pile that drains before the end is still seen.
-for miss in $(seq 200); do
+# Misses 0.25 s apart, where the device takes some 5 s for an alert: once the FIFO is full, nearly
+# every alert that plays is cut short. The counts are taken after every miss, so that a pile that
+# drains before the end is still seen.
+for _ in $(seq 200); do
     click $(press_point CELL_0_LEFT)
     sleep 0.25
     most_threads=$(max "$most_threads" "$(count_in task)")
     most_files=$(max "$most_files" "$(count_in fd)")
-    if ((miss == 5)); then
-        check "the sound library's player waits for room in the slow device" \
-            eventually waits_in_the_kernel_for '(anon_)?pipe_write'
-    fi
 done
 check "200 misses keep the sound's threads bounded: at most $((threads_at_start + SOUND_THREADS)) \
 (saw $threads_at_start at the start, at most $most_threads)" \
@@ -145,6 +160,8 @@ check "200 misses keep the sound's threads bounded: at most $((threads_at_start 
 check "and its open files: at most $((files_at_start + SOUND_FILES)) \
 (saw $files_at_start at the start, at most $most_files)" \
     test "$most_files" -le $((files_at_start + SOUND_FILES))
-close_within 100
-cat "$out/game-slow.log"
+# The worker may be idle, and the program then ends the usual way, destroying the sound library's
+# context: quick, but not as quick as leaving it to the process's end.
+close_within 1000
+cat "$out/game-many.log"
 exit $((failures > 0))

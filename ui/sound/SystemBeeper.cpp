@@ -98,7 +98,10 @@ public:
     // own, may still be inside a device write that the cancel cannot break (the ALSA player
     // writes a whole alert at once: seconds on a slow device), holding the device open. Left
     // alone, every alert cut short would leave one more such thread behind. The context's
-    // destroy waits for its players to end; the next alert opens a fresh context.
+    // destroy waits for its players to end; the next alert opens a fresh context. (libcanberra's
+    // ALSA driver takes a player thread that the system refused for one started, as it tests
+    // pthread_create's result for a negative value, and the destroy then waits for good: the
+    // worker holds as on a device that never answers, and the stop gives up on it at once.)
     void EndAlertCutShort() override {
         if (cutShort_ && context_ != nullptr) {
             destroy_(std::exchange(context_, nullptr));
