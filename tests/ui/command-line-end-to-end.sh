@@ -19,14 +19,28 @@ check "the line names the missing display" grep -q 'no display' "$out/no-display
 
 # A display that is named but does not answer, or a platform that does not exist, ends the same
 # way: one line and status 1, not Qt's abort.
+# A display is silent only if nothing takes a connection to it: neither its socket file nor
+# Linux's abstract socket of the same name, on which a server answers even without the file.
+answers() { # display number
+    /usr/bin/python3 - "$1" <<'PYTHON'
+import socket, sys
+for address in ("\0/tmp/.X11-unix/X" + sys.argv[1], "/tmp/.X11-unix/X" + sys.argv[1]):
+    try:
+        socket.socket(socket.AF_UNIX).connect(address)
+    except OSError:
+        continue
+    sys.exit(0)
+sys.exit(1)
+PYTHON
+}
 silent_display=90
-while [[ -e /tmp/.X11-unix/X$silent_display || -e /tmp/.X$silent_display-lock ]]; do
+while [[ -e /tmp/.X$silent_display-lock ]] || answers "$silent_display"; do
     silent_display=$((silent_display + 1))
 done
 for case in "DISPLAY=:$silent_display" "QT_QPA_PLATFORM=no-such-platform"; do
     status=0
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$case" "$program" >"$out/unopened.out" \
-        2>"$out/unopened.err" || status=$?
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$case" timeout 20 "$program" \
+        >"$out/unopened.out" 2>"$out/unopened.err" || status=$?
     echo "with $case: status $status, said: $(cat "$out/unopened.err")"
     check "with $case the status is 1" test "$status" -eq 1
     check "with $case it says so in one line" \
