@@ -7,10 +7,8 @@
 #include "window/CaptionsAhead.h"
 #include "window/CommandButton.h"
 #include "window/Fonts.h"
-#include "window/MoveResize.h"
 #include "window/QtConversions.h"
 #include "window/ScreenPlace.h"
-#include "window/TitleBar.h"
 #include "window/WindowLayout.h"
 
 #include <QEvent>
@@ -62,9 +60,7 @@ QString ControlName(std::string_view name, int index) {
     return objectName;
 }
 
-// A frame the window draws is part of its outer size: there is nothing to fit.
-Form1::Form1(WindowFrame frame, ColourMarking marks)
-    : marks_(marks), timer1_(this), outerFitted_(frame == WindowFrame::Drawn) {
+Form1::Form1(ColourMarking marks) : marks_(marks), timer1_(this) {
     setObjectName("Form1");
     setWindowTitle(FromUtf8(Form1Design.caption));
     setAutoFillBackground(true);
@@ -83,9 +79,6 @@ Form1::Form1(WindowFrame frame, ColourMarking marks)
     for (QWidget* control : findChildren<QWidget*>()) {
         control->installEventFilter(&pressTracker_);
     }
-    if (frame == WindowFrame::Drawn) {
-        DrawOwnFrame();
-    }
     // Until the window manager states the frame, the client area stands for the outer frame.
     const QRect outer = OuterPlace();
     resize(outer.size());
@@ -96,16 +89,6 @@ QRect Form1::OuterPlace() const {
     QRect outer = ToPixels(Form1Design.outerPlace);
     outer.moveTopLeft(PlaceOnScreen(outer, screen()->availableGeometry()));
     return outer;
-}
-
-// The client area one title bar lower than the window's top, as under a desktop's frame, and the
-// title bar and the resize band around it.
-void Form1::DrawOwnFrame() {
-    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        control->move(control->pos() + QPoint(0, TitleBar::Height));
-    }
-    moveResize_ = new MoveResize(*this);
-    titleBar_ = new TitleBar(*this, *moveResize_);
 }
 
 void Form1::CreateStacked(const StackedControl& control) {
@@ -244,9 +227,6 @@ void Form1::EndDrawingAhead() {
 
 void Form1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (moveResize_ != nullptr) {
-        moveResize_->Watch();
-    }
     FitOuterSize();
 }
 
