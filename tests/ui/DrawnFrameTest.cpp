@@ -111,6 +111,18 @@ private slots:
         QCOMPARE(bar.focusPolicy(), Qt::NoFocus);
     }
 
+    // However far a corner is dragged in, the window stays its outer size, the title bar and its
+    // buttons whole; the compositor is told the least size through the QWindow.
+    void leastSize() {
+        OpenWindow open(WindowFrame::Drawn);
+        QCOMPARE(open.window()->minimumSize(), QSize(545, 644));
+        open.form().resize(545 - 370, 644 - 400);
+        QCOMPARE(open.form().size(), QSize(545, 644));
+        const TitleBar& bar = open.session.Frame()->Bar();
+        QCOMPARE(bar.MinimiseButton().x(), 545 - 3 * bar.CloseButton().width());
+        QVERIFY(bar.MenuButton().geometry().right() < bar.MinimiseButton().x());
+    }
+
     void maximiseAndRestore() {
         OpenWindow open(WindowFrame::Drawn);
         TitleBar& bar = open.session.Frame()->Bar();

@@ -11,6 +11,9 @@ DrawnFrame::DrawnFrame(QWidget& window)
         control->move(control->pos() + QPoint(0, TitleBar::Height));
     }
     titleBar_ = new TitleBar(window, *moveResize_);
+    // The outer size the window was built at is also its least: smaller, the compositor would cut
+    // the title bar and its buttons away, and the controls keep their places anyway.
+    window.setMinimumSize(window.size());
     // The band watches the window's QWindow, which exists once the window is shown.
     window.installEventFilter(this);
 }

@@ -12,7 +12,8 @@ namespace polinetta::ui {
 
 // Attached to a window built at its outer size: the window's own controls move one title bar
 // lower, as under a desktop's frame, the title bar lies across its top and the resize band along
-// its edges. A child of the window, which owns it.
+// its edges. The window keeps at least that size, so that the bar and its buttons are always
+// whole. A child of the window, which owns it.
 class DrawnFrame final : public QObject {
     Q_OBJECT
 
