@@ -5,6 +5,7 @@
 #include "platform/HeapTrim.h"
 #include "platform/JapaneseFace.h"
 #include "platform/QtJapaneseTranslation.h"
+#include "platform/RuntimeFolder.h"
 #include "platform/SessionBus.h"
 #include "platform/WaylandFrame.h"
 #include "platform/WindowIcon.h"
@@ -38,6 +39,7 @@ int main(int argc, char* argv[]) {
         std::fputs(polinetta::ui::NoDisplayLine, stderr);
         return EXIT_FAILURE;
     }
+    polinetta::ui::SetPrivateRuntimeFolderWhereNone();
     // Two malloc arenas: fontconfig's reading, the first helper thread, makes the second, so that
     // it does not queue with the GUI thread for the main heap's lock while the application
     // object is made; the later helpers (the session bus, the captions' drawing) each take
@@ -52,12 +54,15 @@ int main(int argc, char* argv[]) {
     char* qtArguments[] = {argc > 0 ? argv[0] : fallbackName,
                            platforms.empty() ? nullptr : platformOption, platforms.data(), nullptr};
     int qtArgumentCount = platforms.empty() ? 1 : 3;
-    const polinetta::ui::WindowFrame frame = polinetta::ui::ChooseWindowFrame();
+    const bool qtFrameOff = polinetta::ui::TurnQtWaylandFrameOff(platforms.c_str());
     polinetta::ui::ShortThread fontConfiguration = polinetta::ui::ReadFontConfigurationAhead();
     // Only the platform's start is guarded; later messages go their usual way.
     std::optional<polinetta::ui::PlatformStartGuard> platformStart(std::in_place);
     QApplication application(qtArgumentCount, qtArguments);
     platformStart.reset();
+    // Decided on the platform Qt has started, which may be Wayland although an X display was
+    // offered (one that refused the connection).
+    const polinetta::ui::WindowFrame frame = polinetta::ui::ChooseWindowFrame(qtFrameOff);
     polinetta::ui::ShortThread sessionBus = polinetta::ui::ConnectSessionBusAhead();
     fontConfiguration.join();
     polinetta::ui::InstallQtJapaneseTranslation(application);

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The real program takes no options: Qt's own leave the window as designed. Without a display, or
-# with one it cannot open, it says so in one line and exits with status 1.
+# with one it cannot open, it says so in one line and exits with status 1, giving the reason where
+# the system refused what the window needs. It prints nothing where the session names no runtime
+# folder.
 set -euo pipefail
 program="$1"
 out="$2"
@@ -47,8 +49,32 @@ for case in "DISPLAY=:$silent_display" "QT_QPA_PLATFORM=no-such-platform"; do
         test "$(wc -l <"$out/unopened.err")" -eq 1 -a ! -s "$out/unopened.out"
 done
 
+# Wayland asked for where no compositor runs, with a runtime folder and without one: the game's
+# line alone, whatever libwayland and Qt's Wayland platform say on the way.
+mkdir -p -m 700 "$out/runtime"
+for case in "XDG_RUNTIME_DIR=$out/runtime" "XDG_RUNTIME_DIR="; do
+    status=0
+    env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR "$case" QT_QPA_PLATFORM=wayland \
+        timeout 20 "$program" >"$out/no-compositor.out" 2>"$out/no-compositor.err" || status=$?
+    echo "Wayland without a compositor, $case: status $status, said: $(cat "$out/no-compositor.err")"
+    check "Wayland without a compositor, $case: status 1" test "$status" -eq 1
+    check "Wayland without a compositor, $case: the game's line alone" \
+        test "$(cat "$out/no-compositor.err")" = "polinetta: found no display to open its window on"
+done
+
 source "$(dirname "${BASH_SOURCE[0]}")/../../tools/xvfb.sh"
 start_xvfb_for_game "$out/xvfb.log"
+
+# A display that answers, but a start refused the descriptors it needs: the line says so, not
+# that there is no display.
+status=0
+(ulimit -n 4 && exec timeout 20 "$program") >"$out/few-files.out" 2>"$out/few-files.err" || status=$?
+echo "with 4 open files at most: status $status, said: $(cat "$out/few-files.err")"
+check "with 4 open files at most the status is 1" test "$status" -eq 1
+check "with 4 open files at most it says so in one line" \
+    test "$(wc -l <"$out/few-files.err")" -eq 1 -a ! -s "$out/few-files.out"
+check "with 4 open files at most the line gives the reason" \
+    grep -q 'could not open its window: Too many open files' "$out/few-files.err"
 
 # Starts the program with the given arguments and records its window's caption, place and
 # pixels under the given name.
@@ -70,6 +96,11 @@ run() {
 
 run plain
 run options -geometry 300x200+10+10 -title 'another caption' -reverse
+# Where the session names no runtime folder (su, some ssh sessions) the game prints nothing.
+XDG_RUNTIME_DIR='' run no-runtime-folder
+check "without a runtime folder nothing is printed$(test -s "$out/no-runtime-folder.log" &&
+    echo " (printed: $(head -2 "$out/no-runtime-folder.log" | tr '\n' ' '))")" \
+    test ! -s "$out/no-runtime-folder.log"
 echo "plain:        $(cat "$out/plain.caption"), $(tr '\n' ' ' <"$out/plain.geometry")"
 echo "with options: $(cat "$out/options.caption"), $(tr '\n' ' ' <"$out/options.geometry")"
 check "the caption is the design's" cmp -s "$out/plain.caption" "$out/options.caption"

@@ -2,32 +2,60 @@
 #include "platform/DisplayCheck.h"
 
 #include <QString>
+#include <array>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <string>
+#include <vector>
+#include <xcb/xcb.h>
 
 namespace polinetta::ui {
 namespace {
 
-QtMessageHandler previousHandler = nullptr;
+// A message of the platform's start, kept until the start has ended one way or the other.
+struct HeldMessage {
+    QtMsgType type;
+    std::string category;
+    QString text;
+};
+
+std::mutex heldLock;
+std::vector<HeldMessage> held;
 
 void DuringPlatformStart(QtMsgType type, const QMessageLogContext& context,
                          const QString& message) {
+    std::unique_lock lock(heldLock);
     if (type == QtFatalMsg) {
-        // Qt's fatal message here is only ever "no platform plugin could be initialized".
-        std::fputs(NoDisplayLine, stderr);
+        // Qt's fatal message here is only ever "no platform plugin could be initialized"; what
+        // it said before tells why.
+        std::vector<std::string> said;
+        said.reserve(held.size());
+        for (const HeldMessage& each : held) {
+            said.push_back(each.text.toStdString());
+        }
+        std::fputs(UnopenedLine(said).c_str(), stderr);
         std::_Exit(EXIT_FAILURE);
     }
-    // The platform's complaints that lead up to that end say nothing a player can act on.
-    if (context.category != nullptr && std::strncmp(context.category, "qt.qpa.", 7) == 0) {
-        return;
-    }
-    if (previousHandler != nullptr) {
-        previousHandler(type, context, message);
-    }
+    held.push_back({type, context.category != nullptr ? context.category : "", message});
 }
 
 } // namespace
+
+std::string UnopenedLine(const std::vector<std::string>& said) {
+    // A refusal of the system's, in the words strerror gives it, wherever Qt quoted it.
+    for (const int refusal : std::array{EMFILE, ENFILE, ENOMEM, EAGAIN}) {
+        const char* reason = std::strerror(refusal);
+        for (const std::string& message : said) {
+            if (message.find(reason) != std::string::npos) {
+                return std::string("polinetta: could not open its window: ") + reason + "\n";
+            }
+        }
+    }
+    return NoDisplayLine;
+}
 
 bool IsSet(const char* name) {
     const char* value = std::getenv(name);
@@ -38,29 +66,39 @@ bool DisplayNamed() {
     return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("QT_QPA_PLATFORM");
 }
 
-const char* PreferredPlatforms() {
+bool XDisplayAnswers() {
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const bool answers = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return answers;
+}
+
+const char* PreferredPlatforms(bool (*xDisplayAnswers)()) {
     // Where Qt would try Wayland at all, it tries it first.
     const char* session = std::getenv("XDG_SESSION_TYPE");
     const bool wayland =
         IsSet("WAYLAND_DISPLAY") || (session != nullptr && std::strcmp(session, "wayland") == 0);
-    return IsSet("DISPLAY") && wayland && !IsSet("QT_QPA_PLATFORM") ? "xcb;wayland" : "";
-}
-
-bool WaylandFirst() {
-    const char* chosen = std::getenv("QT_QPA_PLATFORM");
-    if (chosen != nullptr && *chosen != '\0') {
-        return std::strncmp(chosen, "wayland", 7) == 0;
+    if (!IsSet("DISPLAY") || !wayland || IsSet("QT_QPA_PLATFORM")) {
+        return "";
     }
-    return !IsSet("DISPLAY");
+    return xDisplayAnswers() ? "xcb;wayland" : "wayland";
 }
 
-PlatformStartGuard::PlatformStartGuard() : previous_(qInstallMessageHandler(DuringPlatformStart)) {
-    previousHandler = previous_;
-}
+PlatformStartGuard::PlatformStartGuard() : previous_(qInstallMessageHandler(DuringPlatformStart)) {}
 
 PlatformStartGuard::~PlatformStartGuard() {
     qInstallMessageHandler(previous_);
-    previousHandler = nullptr;
+    std::unique_lock lock(heldLock);
+    // The platform started: its complaints on the way (an X display that refused before Qt fell
+    // back to Wayland) say nothing a player can act on; anything else is said as it would have
+    // been.
+    for (const HeldMessage& message : held) {
+        if (previous_ != nullptr && message.category.rfind("qt.qpa.", 0) != 0) {
+            const QMessageLogContext context(nullptr, 0, nullptr, message.category.c_str());
+            previous_(message.type, context, message.text);
+        }
+    }
+    held.clear();
 }
 
 } // namespace polinetta::ui

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QtGlobal>
+#include <string>
+#include <vector>
 
 namespace polinetta::ui {
 
@@ -11,22 +13,32 @@ bool IsSet(const char* name);
 // A display named by DISPLAY, WAYLAND_DISPLAY or a platform chosen in QT_QPA_PLATFORM.
 bool DisplayNamed();
 
+// Whether the X display named by DISPLAY takes a connection, asked as Qt asks it (libxcb, with
+// the authorisation XAUTHORITY names).
+bool XDisplayAnswers();
+
 // The platforms for Qt to try in turn (its -platform option) when the user has chosen none: X11
 // first wherever an X display is offered, also beside a Wayland display (XWayland, which on a
 // Wayland desktop gives the window its place and the desktop's own frame), Wayland only where
-// that display does not answer; empty where Qt's own choice is the same.
-const char* PreferredPlatforms();
-
-// Whether the first platform Qt tries is Wayland: the user's choice, or a Wayland display alone.
-bool WaylandFirst();
+// that display does not answer; empty where Qt's own choice is the same. Beside a Wayland
+// display, an X display that refuses (a broken XWayland, an authorisation that does not fit, as
+// under sudo) leaves Wayland alone: Qt's attempt would have Xlib print the server's refusal.
+const char* PreferredPlatforms(bool (*xDisplayAnswers)() = XDisplayAnswers);
 
 // The line the game says when it finds no display to open its window on.
 inline constexpr char NoDisplayLine[] = "polinetta: found no display to open its window on\n";
 
+// The one line for a platform that did not start, from what Qt said on the way: the system's
+// refusal where Qt quoted one (too many open files, memory), else NoDisplayLine: Qt says the
+// same of a display that refused as of a plugin that could not start for want of memory.
+std::string UnopenedLine(const std::vector<std::string>& said);
+
 // While alive, a platform that cannot start (a display that does not answer, an unknown
-// platform) ends the program with NoDisplayLine and status 1, instead of Qt's abort with a core
-// dump and advice to reinstall; the platform's own warnings on the way are not printed. Held only
-// while the application object is made.
+// platform, a refused resource) ends the program with the UnopenedLine of what Qt said and
+// status 1, instead of Qt's abort with a core dump and advice to reinstall. What Qt says
+// meanwhile is held back: printed when the platform has started, but for the platform's own
+// complaints on the way, and never when it has not. Held only while the application object is
+// made.
 class PlatformStartGuard {
 public:
     PlatformStartGuard();
