@@ -7,8 +7,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <mutex>
 #include <string>
+#include <unistd.h>
 #include <vector>
 #include <xcb/xcb.h>
 
@@ -67,9 +69,23 @@ bool DisplayNamed() {
 }
 
 bool XDisplayAnswers() {
+    // libxcb writes a server's refusal ("Authorization required, …") straight to stderr; the
+    // question is asked silently, while no other thread can write there.
+    const int error = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
+    const int nothing = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (error >= 0 && nothing >= 0) {
+        dup2(nothing, STDERR_FILENO);
+    }
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
     const bool answers = xcb_connection_has_error(connection) == 0;
     xcb_disconnect(connection);
+    if (error >= 0) {
+        dup2(error, STDERR_FILENO);
+        close(error);
+    }
+    if (nothing >= 0) {
+        close(nothing);
+    }
     return answers;
 }
 

@@ -14,7 +14,7 @@ bool IsSet(const char* name);
 bool DisplayNamed();
 
 // Whether the X display named by DISPLAY takes a connection, asked as Qt asks it (libxcb, with
-// the authorisation XAUTHORITY names).
+// the authorisation XAUTHORITY names), printing nothing. Called while no other thread runs.
 bool XDisplayAnswers();
 
 // The platforms for Qt to try in turn (its -platform option) when the user has chosen none: X11
