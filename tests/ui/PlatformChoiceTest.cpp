@@ -142,31 +142,34 @@ private slots:
     // What Qt said while no platform started, and the one line the game says for it.
     void unopenedLines_data() {
         QTest::addColumn<QStringList>("said");
+        QTest::addColumn<int>("refusedNow");
         QTest::addColumn<QString>("line");
         const QString noDisplay = QString::fromLatin1(NoDisplayLine);
         const auto refused = [](int error) {
             return QStringLiteral("polinetta: could not open its window: %1\n")
                 .arg(QString::fromLatin1(std::strerror(error)));
         };
-        QTest::newRow("nothing said") << QStringList() << noDisplay;
+        QTest::newRow("nothing said") << QStringList() << 0 << noDisplay;
+        QTest::newRow("descriptors refused since, Qt quoting nothing")
+            << QStringList({"could not connect to display :1"}) << EMFILE << refused(EMFILE);
         QTest::newRow("an X display that does not answer")
             << QStringList({"could not connect to display :90",
                             "Could not load the Qt platform plugin \"xcb\" in \"\" even though "
                             "it was found."})
-            << noDisplay;
+            << 0 << noDisplay;
         QTest::newRow("no compositor") << QStringList({"Failed to create wl_display (No such file "
                                                        "or directory)"})
-                                       << noDisplay;
+                                       << 0 << noDisplay;
         QTest::newRow("too many open files")
             << QStringList({"/usr/lib/x86_64-linux-gnu/qt6/plugins/platforms/libqxcb.so: cannot "
                             "open: " +
                             QString::fromLatin1(std::strerror(EMFILE))})
-            << refused(EMFILE);
+            << 0 << refused(EMFILE);
         QTest::newRow("memory, after a display that did not answer")
             << QStringList({"could not connect to display :90",
                             "QThread::start: Thread creation error (" +
                                 QString::fromLatin1(std::strerror(ENOMEM)) + ")"})
-            << refused(ENOMEM);
+            << 0 << refused(ENOMEM);
     }
     void unopenedLines() {
         QFETCH(QStringList, said);
@@ -174,7 +177,8 @@ private slots:
         for (const QString& message : said) {
             messages.push_back(message.toStdString());
         }
-        QTEST(QString::fromStdString(UnopenedLine(messages)), "line");
+        QFETCH(int, refusedNow);
+        QTEST(QString::fromStdString(UnopenedLine(messages, refusedNow)), "line");
     }
 
     void runtimeFolders_data() {

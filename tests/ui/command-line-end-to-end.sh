@@ -66,15 +66,30 @@ source "$(dirname "${BASH_SOURCE[0]}")/../../tools/xvfb.sh"
 start_xvfb_for_game "$out/xvfb.log"
 
 # A display that answers, but a start refused the descriptors it needs: the line says so, not
-# that there is no display.
-status=0
-(ulimit -n 4 && exec timeout 20 "$program") >"$out/few-files.out" 2>"$out/few-files.err" || status=$?
-echo "with 4 open files at most: status $status, said: $(cat "$out/few-files.err")"
-check "with 4 open files at most the status is 1" test "$status" -eq 1
-check "with 4 open files at most it says so in one line" \
-    test "$(wc -l <"$out/few-files.err")" -eq 1 -a ! -s "$out/few-files.out"
-check "with 4 open files at most the line gives the reason" \
-    grep -q 'could not open its window: Too many open files' "$out/few-files.err"
+# that there is no display. The descriptors a test runner hands down are closed first, so that 4
+# is the limit of the game's own. Under the sanitizers the row says nothing of the game: their
+# own checks need descriptors (UBSan's check of an object's type reads memory through a pipe, and
+# with none to be had reports every object invalid).
+if ldd "$program" | grep -qE 'lib(asan|ubsan)'; then
+    echo "skip with 4 open files at most: $program runs under the sanitizers, whose checks need" \
+        "descriptors of their own"
+else
+    status=0
+    (
+        for fd in $(ls /proc/$BASHPID/fd); do
+            ((fd > 2)) && eval "exec $fd>&-"
+        done
+        ulimit -n 4 && exec timeout 20 "$program"
+    ) >"$out/few-files.out" 2>"$out/few-files.err" || status=$?
+    echo "with 4 open files at most: status $status, said: $(cat "$out/few-files.err")"
+    check "with 4 open files at most the status is 1" test "$status" -eq 1
+    # fontconfig, reading its configuration on a helper thread meanwhile, says so itself when
+    # the last descriptor was Qt's (one start in ten).
+    check "with 4 open files at most it says so in one line" \
+        test "$(grep -cv '^Fontconfig error: ' "$out/few-files.err")" -eq 1 -a ! -s "$out/few-files.out"
+    check "with 4 open files at most the line gives the reason" \
+        grep -q 'could not open its window: Too many open files' "$out/few-files.err"
+fi
 
 # Starts the program with the given arguments and records its window's caption, place and
 # pixels under the given name.

@@ -27,6 +27,21 @@ struct HeldMessage {
 std::mutex heldLock;
 std::vector<HeldMessage> held;
 
+// Qt opens several descriptors for a window (sockets, pipes, plugins): where not even two are
+// left, that is why it failed, whether or not Qt quoted the refusal (a helper thread may have
+// held the last one when Qt asked). The error of the refusal, or 0.
+int DescriptorsRefused() {
+    const int first = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    const int second = first >= 0 ? fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0) : -1;
+    const int error = second >= 0 ? 0 : errno;
+    for (const int descriptor : {first, second}) {
+        if (descriptor >= 0) {
+            close(descriptor);
+        }
+    }
+    return error == EMFILE || error == ENFILE ? error : 0;
+}
+
 void DuringPlatformStart(QtMsgType type, const QMessageLogContext& context,
                          const QString& message) {
     std::unique_lock lock(heldLock);
@@ -38,7 +53,7 @@ void DuringPlatformStart(QtMsgType type, const QMessageLogContext& context,
         for (const HeldMessage& each : held) {
             said.push_back(each.text.toStdString());
         }
-        std::fputs(UnopenedLine(said).c_str(), stderr);
+        std::fputs(UnopenedLine(said, DescriptorsRefused()).c_str(), stderr);
         std::_Exit(EXIT_FAILURE);
     }
     held.push_back({type, context.category != nullptr ? context.category : "", message});
@@ -46,7 +61,11 @@ void DuringPlatformStart(QtMsgType type, const QMessageLogContext& context,
 
 } // namespace
 
-std::string UnopenedLine(const std::vector<std::string>& said) {
+std::string UnopenedLine(const std::vector<std::string>& said, int refusedNow) {
+    if (refusedNow != 0) {
+        return std::string("polinetta: could not open its window: ") + std::strerror(refusedNow) +
+               "\n";
+    }
     // A refusal of the system's, in the words strerror gives it, wherever Qt quoted it.
     for (const int refusal : std::array{EMFILE, ENFILE, ENOMEM, EAGAIN}) {
         const char* reason = std::strerror(refusal);

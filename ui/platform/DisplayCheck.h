@@ -28,10 +28,11 @@ const char* PreferredPlatforms(bool (*xDisplayAnswers)() = XDisplayAnswers);
 // The line the game says when it finds no display to open its window on.
 inline constexpr char NoDisplayLine[] = "polinetta: found no display to open its window on\n";
 
-// The one line for a platform that did not start, from what Qt said on the way: the system's
-// refusal where Qt quoted one (too many open files, memory), else NoDisplayLine: Qt says the
-// same of a display that refused as of a plugin that could not start for want of memory.
-std::string UnopenedLine(const std::vector<std::string>& said);
+// The one line for a platform that did not start, from what Qt said on the way and the error of
+// a refusal seen since (refusedNow, 0 for none): the system's refusal, seen or quoted by Qt (too
+// many open files, memory), else NoDisplayLine: Qt says the same of a display that refused as of
+// a plugin that could not start for want of memory.
+std::string UnopenedLine(const std::vector<std::string>& said, int refusedNow = 0);
 
 // While alive, a platform that cannot start (a display that does not answer, an unknown
 // platform, a refused resource) ends the program with the UnopenedLine of what Qt said and
