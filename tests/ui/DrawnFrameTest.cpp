@@ -1,5 +1,5 @@
-// The frame the window draws itself on Wayland: its geometry, the client area as the desktop's
-// frame leaves it, the buttons, the window menu and the resize band.
+// The frame the window draws itself on Wayland: its geometry and least size, the client area as
+// the desktop's frame leaves it, the buttons, the window menu and the resize band.
 #include "frame/DrawnFrame.h"
 
 #include "WindowFixture.h"
