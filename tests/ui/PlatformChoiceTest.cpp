@@ -7,26 +7,19 @@
 
 #include <QTest>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 
 namespace polinetta::ui::testing {
 namespace {
 
-// Each variable set as given, or unset where null.
-void SetEnvironment(const QByteArray& platform, const QByteArray& display,
-                    const QByteArray& wayland, const QByteArray& session) {
-    const auto set = [](const char* name, const QByteArray& value) {
-        if (value.isNull()) {
-            unsetenv(name);
-        } else {
-            setenv(name, value.constData(), 1);
-        }
-    };
-    set("QT_QPA_PLATFORM", platform);
-    set("DISPLAY", display);
-    set("WAYLAND_DISPLAY", wayland);
-    set("XDG_SESSION_TYPE", session);
+// The environment of a row: each variable as given, or unset where null. The test reads no
+// variable of its own process, which Qt Test's watchdog thread reads meanwhile.
+PlatformEnvironment EnvironmentOf(const QByteArray& platform, const QByteArray& display,
+                                  const QByteArray& wayland, const QByteArray& session) {
+    return {.platformChosen = !platform.isEmpty(),
+            .xDisplay = !display.isEmpty(),
+            .waylandDisplay = !wayland.isEmpty(),
+            .waylandSession = session == "wayland"};
 }
 
 const QByteArray Unset;
@@ -72,10 +65,11 @@ private slots:
         QFETCH(QByteArray, wayland);
         QFETCH(QByteArray, session);
         QFETCH(bool, xAnswers);
-        SetEnvironment(platform, display, wayland, session);
         const auto answering = [] { return true; };
         const auto refusing = [] { return false; };
-        QTEST(QString::fromLatin1(PreferredPlatforms(xAnswers ? +answering : +refusing)),
+        QTEST(QString::fromLatin1(
+                  PreferredPlatforms(EnvironmentOf(platform, display, wayland, session),
+                                     xAnswers ? +answering : +refusing)),
               "preferred");
     }
 
@@ -198,9 +192,6 @@ private slots:
         QTEST(QString::fromStdString(FallbackRuntimeFolder(temporary.toStdString(), "player")),
               "folder");
     }
-
-    // The tests' own platform again, for whatever runs after.
-    void cleanupTestCase() { SetEnvironment("offscreen", Unset, Unset, Unset); }
 };
 
 } // namespace

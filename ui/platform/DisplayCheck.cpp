@@ -108,15 +108,25 @@ bool XDisplayAnswers() {
     return answers;
 }
 
-const char* PreferredPlatforms(bool (*xDisplayAnswers)()) {
-    // Where Qt would try Wayland at all, it tries it first.
+PlatformEnvironment ReadPlatformEnvironment() {
     const char* session = std::getenv("XDG_SESSION_TYPE");
-    const bool wayland =
-        IsSet("WAYLAND_DISPLAY") || (session != nullptr && std::strcmp(session, "wayland") == 0);
-    if (!IsSet("DISPLAY") || !wayland || IsSet("QT_QPA_PLATFORM")) {
+    return {.platformChosen = IsSet("QT_QPA_PLATFORM"),
+            .xDisplay = IsSet("DISPLAY"),
+            .waylandDisplay = IsSet("WAYLAND_DISPLAY"),
+            .waylandSession = session != nullptr && std::strcmp(session, "wayland") == 0};
+}
+
+const char* PreferredPlatforms(const PlatformEnvironment& environment, bool (*xDisplayAnswers)()) {
+    // Where Qt would try Wayland at all, it tries it first.
+    const bool wayland = environment.waylandDisplay || environment.waylandSession;
+    if (!environment.xDisplay || !wayland || environment.platformChosen) {
         return "";
     }
     return xDisplayAnswers() ? "xcb;wayland" : "wayland";
+}
+
+const char* PreferredPlatforms() {
+    return PreferredPlatforms(ReadPlatformEnvironment(), XDisplayAnswers);
 }
 
 PlatformStartGuard::PlatformStartGuard() : previous_(qInstallMessageHandler(DuringPlatformStart)) {}

@@ -23,7 +23,19 @@ bool XDisplayAnswers();
 // that display does not answer; empty where Qt's own choice is the same. Beside a Wayland
 // display, an X display that refuses (a broken XWayland, an authorisation that does not fit, as
 // under sudo) leaves Wayland alone: Qt's attempt would have Xlib print the server's refusal.
-const char* PreferredPlatforms(bool (*xDisplayAnswers)() = XDisplayAnswers);
+const char* PreferredPlatforms();
+
+// What the environment says of the platforms, as Qt reads it: a platform the user chose in
+// QT_QPA_PLATFORM, an X display in DISPLAY, a Wayland display or a Wayland session.
+struct PlatformEnvironment {
+    bool platformChosen = false;
+    bool xDisplay = false;
+    bool waylandDisplay = false;
+    bool waylandSession = false;
+};
+PlatformEnvironment ReadPlatformEnvironment();
+// PreferredPlatforms for that environment, with the X display asked through xDisplayAnswers.
+const char* PreferredPlatforms(const PlatformEnvironment& environment, bool (*xDisplayAnswers)());
 
 // The line the game says when it finds no display to open its window on.
 inline constexpr char NoDisplayLine[] = "polinetta: found no display to open its window on\n";
