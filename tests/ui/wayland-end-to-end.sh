@@ -6,8 +6,10 @@
 # title bar the game draws, with no OpenGL library loaded; every control shows its design colour,
 # and the client area the same pixels as an X11 window's; a problem set and a cell filled by the
 # pointer; maximise and restore, minimise and back; on Wayland a drag on the title bar moves the
-# window and one on its corner resizes it; closing it ends the program with status 0, having printed nothing. On X11 the changes
-# come from the compositor's keys, on Wayland from the pointer on the drawn frame's buttons.
+# window and one on its corner resizes it, never below its outer size; under mutter with an X
+# display that refuses (XAUTHORITY=/dev/null) the window falls back to Wayland with the same frame;
+# closing it ends the program with status 0, having printed nothing. On X11 the changes come from
+# the compositor's keys, on Wayland from the pointer on the drawn frame's buttons.
 # Under mutter the screenshots come through its ScreenCast interface and PipeWire, and the
 # pointer and keys through its RemoteDesktop interface (mutter-remote.py), for either platform.
 # Under weston, the screenshots come from weston-screenshooter, and X11 windows are read,
@@ -473,10 +475,15 @@ expect_drawn_frame() {
 
 # A press, a drag of 40, 32 px (or back, with "-") and a release, from a point on the screen.
 drag_from() { # x, y [-]
-    local leg sign="${3:-}1"
+    local sign="${3:-}1"
+    drag_by "$1" "$2" $((sign * 40)) $((sign * 32))
+}
+# A press, a drag in eight steps by dx, dy and a release, from a point on the screen.
+drag_by() { # x, y, dx, dy
+    local leg
     ask move "$1" "$2" && sleep 0.2 && ask press
     for leg in 1 2 3 4 5 6 7 8; do
-        ask move $(($1 + sign * 5 * leg)) $(($2 + sign * 4 * leg))
+        ask move $(($1 + $3 * leg / 8)) $(($2 + $4 * leg / 8))
         sleep 0.05
     done
     sleep 0.2
@@ -510,6 +517,10 @@ move_and_resize() {
     size="$((extent_width + 40))x$((extent_height + 32))" x=$((extent_x - 40)) y=$((extent_y - 32))
     drag_from $((extent_x + extent_width / 4)) $((extent_y + extent_height / 4)) -
     expect_window "made larger by the window menu's サイズ変更" "outer $size at $x,$y, geometry $size"
+    # Dragged far in by its corner, the window stops at its outer size, the title bar whole.
+    x=$extent_x y=$extent_y size=$design_size
+    drag_by $((extent_x + extent_width - 2)) $((extent_y + extent_height - 2)) -370 -400
+    expect_window "dragged in by its corner, held at its least size" "outer $size at $x,$y, geometry $size"
 }
 
 cell_centre() { local centre="PICTURE1_$1_CENTRE"; echo "${!centre}"; }
@@ -608,6 +619,12 @@ play() { # name, QT_QPA_PLATFORM ("" for unset), the kind of window expected
 take_reference
 play "default platform" "" x11
 play "native Wayland" wayland wayland
+# An X display that refuses the connection (as with sudo, or a broken XWayland): Qt falls back to
+# Wayland, where the game still draws its own frame and loads no OpenGL. Only mutter's XWayland
+# asks for authorisation.
+if [[ "$compositor" == mutter ]]; then
+    XAUTHORITY=/dev/null play "X display refused" "" wayland
+fi
 
 if ((failures > 0)); then
     echo "$failures check(s) failed under $compositor"
