@@ -2,8 +2,8 @@
 # Every Japanese phrase that README.md, HACKING.md, the manual page and the metainfo quote is one
 # the program holds, so that a caption, a message or a name changed in the code cannot leave an
 # old one standing in a document. The program's texts are the Japanese of its sources (core/,
-# ui/, app/, art/) and of design-values.sh, which has the captions and messages as the window
-# shows them. A phrase the program puts together (「1行1列：空き」, 「お手つき 3回」) is held when
+# ui/, app/, art/), of its desktop entry (the names a launcher shows) and of design-values.sh,
+# which has the captions and messages as the window shows them. A phrase the program puts together (「1行1列：空き」, 「お手つき 3回」) is held when
 # it is made of those texts end to end, with the ASCII numbers it fills in. The metainfo's
 # Japanese paragraphs are a translation, not a quotation: only what they put in 「」 is checked.
 #   check-japanese-quotes.sh <design-values.sh>
@@ -18,7 +18,7 @@ held="$(mktemp)"
 trap 'rm -f "$held"' EXIT
 find "$root/core" "$root/ui" "$root/app" "$root/art" -type f \( -name '*.h' -o -name '*.cpp' \) \
     -exec cat {} + >"$held"
-cat "$design_values" >>"$held"
+cat "$root/data/polinetta.desktop.in" "$design_values" >>"$held"
 # A run of spaces is no piece: the captions' spacing is part of what they say.
 declare -A pieces
 while IFS= read -r piece; do
