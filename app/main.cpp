@@ -6,6 +6,7 @@
 #include "platform/ImageTransport.h"
 #include "platform/JapaneseFace.h"
 #include "platform/QtJapaneseTranslation.h"
+#include "platform/RuntimeFolder.h"
 #include "platform/SessionBus.h"
 #include "platform/WaylandFrame.h"
 #include "platform/WindowIcon.h"
@@ -15,22 +16,38 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <malloc.h>
 #include <optional>
 #include <string>
+
+namespace {
+
+// The game's one option: each palette colour shown with its mark. Every other argument is ignored.
+polinetta::ui::ColourMarking MarkingAsked(int argc, char* argv[]) {
+    for (int index = 1; index < argc; ++index) {
+        if (std::strcmp(argv[index], "--colour-marks") == 0) {
+            return polinetta::ui::ColourMarking::On;
+        }
+    }
+    return polinetta::ui::ColourMarking::Off;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     if (!polinetta::ui::DisplayNamed()) {
         std::fputs(polinetta::ui::NoDisplayLine, stderr);
         return EXIT_FAILURE;
     }
+    polinetta::ui::SetPrivateRuntimeFolderWhereNone();
     // Two malloc arenas: fontconfig's reading, the first helper thread, makes the second, so that
     // it does not queue with the GUI thread for the main heap's lock while the application
     // object is made; the later helpers (the session bus, the captions' drawing) each take
     // whichever of the two is free. With a single heap they would queue for its lock, with one
     // each they would keep more pages.
     mallopt(M_ARENA_MAX, 2);
-    // The game takes no options: Qt sees only the program's name and the platforms to try, so
+    // Qt takes no options: it sees only the program's name and the platforms to try, so
     // that -geometry, -title, -reverse and the like cannot change the window.
     char fallbackName[] = "polinetta";
     char platformOption[] = "-platform";
@@ -38,7 +55,7 @@ int main(int argc, char* argv[]) {
     char* qtArguments[] = {argc > 0 ? argv[0] : fallbackName,
                            platforms.empty() ? nullptr : platformOption, platforms.data(), nullptr};
     int qtArgumentCount = platforms.empty() ? 1 : 3;
-    const polinetta::ui::WindowFrame frame = polinetta::ui::ChooseWindowFrame();
+    const bool qtFrameOff = polinetta::ui::TurnQtWaylandFrameOff(platforms.c_str());
     polinetta::ui::ShortThread fontConfiguration = polinetta::ui::ReadFontConfigurationAhead();
     // Only the platform's start is guarded; later messages go their usual way.
     std::optional<polinetta::ui::PlatformStartGuard> platformStart(std::in_place);
@@ -46,6 +63,9 @@ int main(int argc, char* argv[]) {
     QApplication application(qtArgumentCount, qtArguments);
     imagesOverTheConnection.reset();
     platformStart.reset();
+    // Decided on the platform Qt has started, which may be Wayland although an X display was
+    // offered (one that refused the connection).
+    const polinetta::ui::WindowFrame frame = polinetta::ui::ChooseWindowFrame(qtFrameOff);
     polinetta::ui::ShortThread sessionBus = polinetta::ui::ConnectSessionBusAhead();
     fontConfiguration.join();
     polinetta::ui::InstallQtJapaneseTranslation(application);
@@ -55,7 +75,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("polinetta"));
     QGuiApplication::setDesktopFileName(QStringLiteral(POLINETTA_APP_ID));
     const auto beeper = polinetta::ui::MakeSystemBeeper([] { QApplication::beep(); });
-    polinetta::ui::GameSession session(*beeper, frame);
+    polinetta::ui::GameSession session(*beeper, frame, MarkingAsked(argc, argv));
     // The icon is set once the native window exists, which hands it to the window system once.
     // Set before that, Qt sends its pixels twice: at the window's creation and again as the
     // widget's own icon.

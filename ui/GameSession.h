@@ -6,6 +6,8 @@
 #include "access/Accessibility.h"
 #include "access/ActionReport.h"
 #include "access/Announcer.h"
+#include "frame/DrawnFrame.h"
+#include "platform/WaylandFrame.h"
 #include "sound/Beeper.h"
 #include "window/Form1.h"
 
@@ -14,14 +16,18 @@ namespace polinetta::ui {
 class GameSession {
 public:
     // Creates the game, then builds the window, in that order. The beeper outlives the session.
-    // The frame is the window's own where frame says so.
-    explicit GameSession(Beeper& beeper, WindowFrame frame = WindowFrame::System);
+    // Where frame says so, the window draws its frame itself; the marks are shown where marks says
+    // so.
+    explicit GameSession(Beeper& beeper, WindowFrame frame = WindowFrame::System,
+                         ColourMarking marks = ColourMarking::Off);
 
     // The window's Load: StartUp, then the window is shown with focus on the first cell.
     void Open();
 
     Form1& Window() { return form_; }
     PuzzleGame& Game() { return game_; }
+    // The frame the window draws, or nullptr where the window system draws it.
+    DrawnFrame* Frame() const { return frame_; }
 
 private:
     struct AccessibleFactories {
@@ -36,7 +42,8 @@ private:
     WidgetControlSurface surface_; // tells report_ what it writes
     PuzzleGame game_;              // writes through surface_
     Form1 form_;                   // attached to surface_ once built
-    // A child of the window, which owns it: it lives exactly as long as the window.
+    // Children of the window, which owns them: they live exactly as long as the window.
+    DrawnFrame* const frame_;
     Announcer* const announcer_ = new Announcer(form_);
 };
 
