@@ -2,6 +2,7 @@
 #include "Art.h"
 
 #include "BoardGeometry.h"
+#include "ColourMarkDrawing.h"
 #include "Palette.h"
 #include "ProblemBank.h"
 
@@ -72,7 +73,7 @@ void DrawCentred(QPainter& painter, const QString& text, qreal baseline) {
 
 } // namespace
 
-QImage DrawPicture4(const QString& fontFamily) {
+QImage DrawPicture4(const QString& fontFamily, PictureMarks marks) {
     QImage image(PictureSize, QImage::Format_RGB888);
     image.fill(ToQColor(PictureBackground));
     QPainter painter(&image);
@@ -80,8 +81,11 @@ QImage DrawPicture4(const QString& fontFamily) {
     for (int cell = 0; cell < CellCount; ++cell) {
         const QPoint corner = PictureFirstCell + QPoint(PictureCellPitch * ColumnOf(cell),
                                                         PictureCellPitch * RowOf(cell));
-        painter.fillRect(QRect(corner, QSize(PictureCellSize, PictureCellSize)),
-                         ToQColor(SolutionColour(cell)));
+        const QRect place(corner, QSize(PictureCellSize, PictureCellSize));
+        painter.fillRect(place, ToQColor(SolutionColour(cell)));
+        if (marks == PictureMarks::Shown) {
+            DrawColourMark(painter, place, *MarkOf(SolutionColour(cell)), MarkEdges::Sharp);
+        }
     }
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setFont(PictureFont(fontFamily, TitlePixelSize));

@@ -1,6 +1,7 @@
 // Writes the art into a folder at build time:
 //   polinetta_draw_art <folder> <application id> <font family> <icon size>...
-// as picture4.png, <application id>.svg and <application id>-<size>.png.
+// as picture4.png, picture4-marked.png (with the colours' marks), <application id>.svg and
+// <application id>-<size>.png.
 #include "Art.h"
 
 #include <QBuffer>
@@ -54,6 +55,8 @@ int main(int argc, char* argv[]) {
     }
     bool written =
         Write(folder.filePath(QStringLiteral("picture4.png")), Png(DrawPicture4(family))) &&
+        Write(folder.filePath(QStringLiteral("picture4-marked.png")),
+              Png(DrawPicture4(family, PictureMarks::Shown))) &&
         Write(folder.filePath(appId + QStringLiteral(".svg")), IconSvg());
     for (qsizetype index = 4; index < arguments.size(); ++index) {
         const int size = arguments[index].toInt();

@@ -1,5 +1,7 @@
-// The reference for the game's start-up: a plain Qt window with the same kinds and numbers of
-// widgets, in the same places, colours, captions, fonts and style, and no game behind it.
+// The reference for the game's start-up and its clicks, keys and clock: a plain Qt window with the
+// same kinds and numbers of widgets, in the same places, colours, captions, fonts and style, and
+// no game behind it. A click on a cell changes its colour, as a plain Qt program repaints a
+// control; with --clock, a 1 s QTimer writes the seconds into the time box.
 #include "window/QtConversions.h"
 #include "window/WindowLayout.h"
 
@@ -9,7 +11,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyleFactory>
+#include <QTimer>
 #include <QWidget>
+#include <cstring>
 
 namespace {
 
@@ -37,8 +41,25 @@ QFont Font(const FontDesign& design) {
     return font;
 }
 
-QFrame* MakePanel(QWidget* parent, const QRect& place, polinetta::Colour colour) {
-    auto* panel = new QFrame(parent);
+// Each click swaps its colour for the palette's next one.
+class ClickableCell final : public QFrame {
+public:
+    using QFrame::QFrame;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        QFrame::mouseReleaseEvent(event);
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::Window, palette.color(QPalette::Window) == Qt::cyan
+                                               ? QColor(Qt::red)
+                                               : QColor(Qt::cyan));
+        setPalette(palette);
+    }
+};
+
+QFrame* MakePanel(QWidget* parent, const QRect& place, polinetta::Colour colour,
+                  bool clickable = false) {
+    auto* panel = clickable ? new ClickableCell(parent) : new QFrame(parent);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setLineWidth(2);
     panel->setAutoFillBackground(true);
@@ -66,7 +87,7 @@ void Create(QWidget& window, const StackedControl& control) {
     case ControlKind::Cell: {
         const int index = control.index;
         QFrame* cell =
-            MakePanel(&window, ToPixelRect(CellPlace(index)), Design.cellColours.at(index));
+            MakePanel(&window, ToPixelRect(CellPlace(index)), Design.cellColours.at(index), true);
         MakePanel(cell, ToPixelRect(AnswerSquareInCell).translated(2, 2),
                   Design.answerColours.at(index));
         return;
@@ -81,6 +102,7 @@ void Create(QWidget& window, const StackedControl& control) {
     case ControlKind::TextBox: {
         const TextBoxDesign& design = *control.textBox;
         auto* box = new QLineEdit(FromUtf8(design.text), &window);
+        box->setObjectName(FromUtf8(design.name));
         box->setAlignment(Qt::AlignCenter);
         box->setFont(Font(design.font));
         box->setGeometry(ToPixelRect(design.place));
@@ -117,5 +139,13 @@ int main(int argc, char* argv[]) {
     const QRect outer = ToPixelRect(Form1Design.outerPlace);
     window.setGeometry(outer);
     window.show();
+    QTimer clock;
+    int seconds = 0;
+    if (argc > 1 && std::strcmp(argv[argc - 1], "--clock") == 0) {
+        auto* timeBox = window.findChild<QLineEdit*>(QStringLiteral("Text3"));
+        QObject::connect(&clock, &QTimer::timeout, timeBox,
+                         [timeBox, &seconds] { timeBox->setText(QString::number(++seconds)); });
+        clock.start(1000);
+    }
     return QApplication::exec();
 }

@@ -3,9 +3,11 @@
 // runs once, one after the other, so that a change in the machine's load falls on all of them
 // alike.
 //
-//   StartupBenchmark [--screenshots <folder>] <rounds> <program> [<x>,<y>,<RRGGBB> ...]
-//                    [-- <program> [probes] ...]
+//   StartupBenchmark [--screenshots <folder>] <rounds> <program> [--<option>]
+//                    [<x>,<y>,<RRGGBB> ...] [-- <program> [--<option>] [probes] ...]
 //
+// A program given an option (one word starting with --) runs with it as its one argument, so that
+// a program can be measured with and without it.
 // The probes are pixels of the window, in its own coordinates, that a complete paint shows; a
 // program given none counts as painted when it is mapped. A program written wayland:<path> runs
 // natively on the Wayland display instead: its first frame is its first commit of a surface with
@@ -188,7 +190,7 @@ Display* OpenDisplay() {
 
 // Native on Wayland: the first frame is the first commit of a surface that has a buffer
 // attached, read from the protocol log as the program writes it.
-Run MeasureOnWayland(const char* program) {
+Run MeasureOnWayland(const char* program, const char* option) {
     int log[2];
     if (pipe(log) != 0) {
         std::perror("pipe");
@@ -202,7 +204,7 @@ Run MeasureOnWayland(const char* program) {
         close(log[1]);
         setenv("QT_QPA_PLATFORM", "wayland", 1);
         setenv("WAYLAND_DEBUG", "client", 1);
-        execl(program, program, static_cast<char*>(nullptr));
+        execl(program, program, option, static_cast<char*>(nullptr));
         _exit(127);
     }
     close(log[1]);
@@ -239,10 +241,11 @@ Run MeasureOnWayland(const char* program) {
     return run;
 }
 
-Run MeasureOnce(const char* program, const std::vector<Probe>& probes,
+// Without an option, option is null and ends the program's arguments at its name.
+Run MeasureOnce(const char* program, const char* option, const std::vector<Probe>& probes,
                 const std::string& screenshot) {
     if (std::string_view(program).rfind(WaylandPrefix, 0) == 0) {
-        return MeasureOnWayland(program + WaylandPrefix.size());
+        return MeasureOnWayland(program + WaylandPrefix.size(), option);
     }
     Display* display = OpenDisplay();
     if (display == nullptr) {
@@ -257,7 +260,7 @@ Run MeasureOnce(const char* program, const std::vector<Probe>& probes,
     const Clock::time_point start = Clock::now();
     const pid_t child = fork();
     if (child == 0) {
-        execl(program, program, static_cast<char*>(nullptr));
+        execl(program, program, option, static_cast<char*>(nullptr));
         _exit(127);
     }
     Run run{-1, -1, -1, -1};
@@ -304,8 +307,14 @@ template <typename Field> double Median(const std::vector<Run>& runs, Field fiel
 
 struct Program {
     const char* path;
+    const char* option;
     std::vector<Probe> probes;
     std::vector<Run> runs;
+
+    // The path, and the option after it, as the figures name the program.
+    std::string Name() const {
+        return option == nullptr ? std::string(path) : std::string(path) + " " + option;
+    }
 };
 
 } // namespace
@@ -334,7 +343,11 @@ int main(int argc, char* argv[]) {
             continue;
         }
         if (programs.empty() || std::string(argv[index - 1]) == "--") {
-            programs.push_back({argv[index], {}, {}});
+            programs.push_back({argv[index], nullptr, {}, {}});
+            continue;
+        }
+        if (std::string_view(argv[index]).rfind("--", 0) == 0) {
+            programs.back().option = argv[index];
             continue;
         }
         Probe probe{};
@@ -349,15 +362,17 @@ int main(int argc, char* argv[]) {
             std::string screenshot;
             if (round == 0 && !screenshots.empty()) {
                 const std::string path = program.path;
-                screenshot = screenshots + "/" + path.substr(path.rfind('/') + 1) + ".ppm";
+                screenshot = screenshots + "/" + path.substr(path.rfind('/') + 1) +
+                             (program.option != nullptr ? program.option : "") + ".ppm";
             }
-            program.runs.push_back(MeasureOnce(program.path, program.probes, screenshot));
+            program.runs.push_back(
+                MeasureOnce(program.path, program.option, program.probes, screenshot));
         }
     }
     for (const Program& program : programs) {
         std::printf("%s: median of %d runs: map %.1f ms, complete paint %.1f ms, resident %.1f MB, "
                     "peak %.1f MB\n",
-                    program.path, rounds, Median(program.runs, &Run::mapMilliseconds),
+                    program.Name().c_str(), rounds, Median(program.runs, &Run::mapMilliseconds),
                     Median(program.runs, &Run::paintMilliseconds),
                     Median(program.runs, &Run::residentKilobytes) / 1024.0,
                     Median(program.runs, &Run::peakKilobytes) / 1024.0);
@@ -379,9 +394,9 @@ int main(int argc, char* argv[]) {
             std::sort(residentGrowth.begin(), residentGrowth.end());
             std::printf("%s / %s: complete paint %.2f x (median of %d rounds; %.2f to %.2f), "
                         "resident %+.0f kB (%+.0f to %+.0f)\n",
-                        programs[later].path, programs[earlier].path, Median(ratios), rounds,
-                        ratios.front(), ratios.back(), Median(residentGrowth),
-                        residentGrowth.front(), residentGrowth.back());
+                        programs[later].Name().c_str(), programs[earlier].Name().c_str(),
+                        Median(ratios), rounds, ratios.front(), ratios.back(),
+                        Median(residentGrowth), residentGrowth.front(), residentGrowth.back());
         }
     }
     return 0;

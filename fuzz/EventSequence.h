@@ -15,10 +15,10 @@ enum class EventKind {
     ClickCell,    // a cell, 0 to 24
     ChooseSwatch, // a press on a swatch and its click
     PressSwatch,  // a press on a swatch that makes no click
-    SetProblem,   // 問題セット
-    ToggleAnswer, // 解答を見る
-    StepUp,       // ▲
-    StepDown,     // ▼
+    SetProblem,   // Command1
+    ToggleAnswer, // Command2
+    StepUp,       // Command3, up
+    StepDown,     // Command4, down
     Ticks,        // one or more ticks of the clock, each delivered only while it runs
     Type,         // a text typed over the whole text of a box
 };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "EventSequence.h"
+#include "ProblemBank.h"
 
 #include <string>
 #include <vector>
@@ -116,9 +117,20 @@ inline std::vector<NamedSequence> SeedSequences() {
     outOfStep.insert(outOfStep.end(), {Choose(3), Press(2), Cell(23), Cell(23)});
     seeds.push_back({"a press without its click", outOfStep});
 
-    seeds.push_back({"before any problem",
-                     {Cell(7), Toggle(), Choose(9), Cell(0), Ticks(1), Press(2), Type(0, "11"),
-                      Set(), Cell(12), Toggle(), Type(0, "10.0"), Set(), Toggle()}});
+    // The first number past the bank names no problem, whatever the bank's count.
+    const std::string noSuchProblem = std::to_string(ProblemCount + 1);
+    seeds.push_back(
+        {"before any problem",
+         {Cell(7), Toggle(), Choose(9), Cell(0), Ticks(1), Press(2), Type(0, noSuchProblem), Set(),
+          Cell(12), Toggle(), Type(0, "10.0"), Set(), Toggle()}});
+
+    // Every problem of the bank set in turn, then the first number past them, so that the
+    // model's own range of problem numbers is held to the bank's.
+    std::vector<Event> everyProblem;
+    for (int k = 1; k <= ProblemCount + 1; ++k) {
+        everyProblem.insert(everyProblem.end(), {Type(0, std::to_string(k)), Set(), Toggle()});
+    }
+    seeds.push_back({"every problem and the number past them", everyProblem});
 
     // Numbers at the edges of the reader and of the stepper's text: the largest doubles, sums
     // below 1e-4, exponents, full-width forms, a value too large and one too small for a double.

@@ -8,12 +8,15 @@ cmake_minimum_required(VERSION 3.25)
 
 # The rooms each room may include besides its own, from the top down; "top" is ui/ itself, the
 # session and the surface that join the rest. The start-up's levers work on the window from
-# above, which knows nothing of them. Sound stands apart: only the top uses it.
-set(rooms top access startup window platform sound)
-set(may_include_top access startup window platform sound)
+# above, which knows nothing of them. The window and the frame it may be given stand side by side:
+# the top attaches the one to the other, and neither includes the other. Sound stands apart: only
+# the top uses it.
+set(rooms top access startup window frame platform sound)
+set(may_include_top access startup window frame platform sound)
 set(may_include_access window platform)
 set(may_include_startup window platform)
 set(may_include_window platform)
+set(may_include_frame platform)
 set(may_include_platform "")
 set(may_include_sound "")
 # Each room's library.
@@ -21,6 +24,7 @@ set(library_top polinetta_ui)
 set(library_access polinetta_ui_access)
 set(library_startup polinetta_ui_startup)
 set(library_window polinetta_ui_window)
+set(library_frame polinetta_ui_frame)
 set(library_platform polinetta_ui_platform)
 set(library_sound polinetta_sound)
 
@@ -111,6 +115,8 @@ if(SELF_TEST)
         "window/Near.cpp|#include \"Low.h\""
         "window/Early.cpp|#include \"startup/Lever.h\""
         "startup/Lever.h|#include \"window/Low.h\"\n#include \"platform/Base.h\"\n#include \"access/High.h\""
+        "window/Framed.cpp|#include \"frame/Bar.h\"\n#include \"platform/Base.h\""
+        "frame/Bar.h|#include \"platform/Base.h\"\n#include \"window/Low.h\""
         "platform/Base.h|#include \"Top.h\""
         "platform/Up.cpp|#include \"../window/Low.h\""
         "sound/Noise.h|#include <QObject>\n#include <QWidget>\n#include <mutex>\n#include \"window/Low.h\""
@@ -128,8 +134,9 @@ if(SELF_TEST)
     check_rooms(${SELF_TEST} faults)
     set(LINKS_polinetta_ui "polinetta_ui_access,polinetta_sound,Qt6::Widgets")
     set(LINKS_polinetta_ui_access "polinetta_ui_window")
-    set(LINKS_polinetta_ui_window "polinetta_ui_platform,polinetta_ui_access,polinetta_ui_startup")
+    set(LINKS_polinetta_ui_window "polinetta_ui_platform,polinetta_ui_access,polinetta_ui_startup,polinetta_ui_frame")
     set(LINKS_polinetta_ui_startup "polinetta_ui_window,polinetta_ui_platform,Qt6::DBus")
+    set(LINKS_polinetta_ui_frame "polinetta_ui_platform,Qt6::Widgets")
     set(LINKS_polinetta_ui_platform "Qt6::Widgets,dl")
     set(LINKS_polinetta_sound "Qt6::Core,Qt6::Gui")
     check_links(link_faults)
@@ -139,19 +146,23 @@ if(SELF_TEST)
     list(APPEND faults ${link_faults})
     set(expected
         "extra/Odd.h: extra/ is no room of ui/ (add it to ${CMAKE_CURRENT_LIST_FILE})"
+        "frame/Bar.h: window/Low.h is in window/, which frame may not include"
         "platform/Base.h: Top.h is in ui/ itself, which platform may not include"
         "platform/Up.cpp: \"../window/Low.h\" climbs out of its folder"
         "sound/Noise.h: <QWidget> is no Qt Core header"
         "sound/Noise.h: window/Low.h is in window/, which sound may not include"
         "startup/Lever.h: access/High.h is in access/, which startup may not include"
         "window/Early.cpp: startup/Lever.h is in startup/, which window may not include"
+        "window/Framed.cpp: frame/Bar.h is in frame/, which window may not include"
         "window/Low.h: access/High.h is in access/, which window may not include"
         "window/Near.cpp: \"Low.h\" must name its room: window/Low.h"
         "polinetta_ui_window links polinetta_ui_access, which window may not use"
         "polinetta_ui_window links polinetta_ui_startup, which window may not use"
+        "polinetta_ui_window links polinetta_ui_frame, which window may not use"
         "polinetta_sound links Qt6::Gui"
         "polinetta_ui_window links polinetta_ui_access, which window may not use"
         "polinetta_ui_window links polinetta_ui_startup, which window may not use"
+        "polinetta_ui_window links polinetta_ui_frame, which window may not use"
         "no library polinetta_ui_platform for platform/ (rename it in ${CMAKE_CURRENT_LIST_FILE})"
         "polinetta_sound links Qt6::Gui")
     if(NOT faults STREQUAL expected)

@@ -66,7 +66,16 @@ std::string WidgetControlSurface::ReadProblemText() const {
 
 void WidgetControlSurface::WriteText(TextBox box, std::string_view text) {
     const QString shown = FromUtf8(text);
-    Window().Box(box).setText(shown);
+    QLineEdit& control = Window().Box(box);
+    // Replacing a text with itself changes nothing when no selection, cursor, edit or undo step
+    // would go with it, so the box is not repainted: a cell click rewrites the miss and time boxes
+    // with what they mostly show already.
+    const bool unchanged = control.text() == shown && !control.hasSelectedText() &&
+                           control.cursorPosition() == shown.size() && !control.isModified() &&
+                           !control.isUndoAvailable() && !control.isRedoAvailable();
+    if (!unchanged) {
+        control.setText(shown);
+    }
     if (box == TextBox::Text1) {
         report_.ProblemNumberWritten(shown);
     } else if (box == TextBox::Text2) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ClockText.h"
+#include "ProblemBank.h"
 #include "PuzzleGame.h"
 #include "RecordingSurface.h"
 
@@ -10,6 +11,9 @@
 #include <string>
 
 namespace polinetta::testing {
+
+// The first number past the bank's problems: one that names none, whatever their count.
+inline const std::string NoSuchProblem = std::to_string(ProblemCount + 1);
 
 class GameFixture : public ::testing::Test {
 protected:

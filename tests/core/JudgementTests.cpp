@@ -178,7 +178,7 @@ TEST(JudgementOfTheWholeBoard, SuccessOnlyForASolvedProblem) {
          colours::Pink, false},
         {"a set with a number that names no problem",
          [](PuzzleGame& game, RecordingSurface& surface) {
-             surface.text1 = "11";
+             surface.text1 = NoSuchProblem;
              game.SetProblem();
          },
          7, 1, 1, colours::Pink, false},

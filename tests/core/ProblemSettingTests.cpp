@@ -1,5 +1,6 @@
 // Setting a problem: the board it lays out, the numbers that name none, and re-setting mid-game.
 #include "GameFixture.h"
+#include "ProblemBank.h"
 
 #include <algorithm>
 #include <vector>
@@ -49,8 +50,8 @@ TEST_F(ProblemSetting, ReadsTheNumberAfreshForEveryCandidate) {
     SetProblemNumber("4");
     EXPECT_EQ(surface.problemTextReads, 4);
     surface.problemTextReads = 0;
-    SetProblemNumber("11");
-    EXPECT_EQ(surface.problemTextReads, 10);
+    SetProblemNumber(NoSuchProblem);
+    EXPECT_EQ(surface.problemTextReads, ProblemCount);
 }
 
 TEST_F(ProblemSetting, AnyNotationOfANumberSetsItsProblem) {
@@ -65,8 +66,17 @@ TEST_F(ProblemSetting, AnyNotationOfANumberSetsItsProblem) {
 }
 
 TEST_F(ProblemSetting, ANumberWithoutAProblemResetsTheGameButKeepsTheBoard) {
-    const char* noProblem[] = {"11", "100", "0", "-1", "0.5", "10.5", "", "abc", "1,5", "nan"};
-    for (const char* text : noProblem) {
+    const std::string noProblem[] = {NoSuchProblem,
+                                     std::to_string(ProblemCount) + ".5",
+                                     "100",
+                                     "0",
+                                     "-1",
+                                     "0.5",
+                                     "",
+                                     "abc",
+                                     "1,5",
+                                     "nan"};
+    for (const std::string& text : noProblem) {
         SetProblemNumber("3");
         ChooseSwatch(0);
         game.JudgeCell(0); // problem 3's cell 0 is 4 (green): a miss
@@ -92,7 +102,7 @@ TEST_F(ProblemSetting, ANumberWithoutAProblemResetsTheGameButKeepsTheBoard) {
 }
 
 TEST_F(ProblemSetting, BeforeAnyProblemTheDesignBoardStays) {
-    SetProblemNumber("11");
+    SetProblemNumber(NoSuchProblem);
     EXPECT_EQ(surface.cells, Design.cellColours);
     EXPECT_EQ(surface.answers, Design.answerColours);
     EXPECT_EQ(CountCells(BlankColor), 0);

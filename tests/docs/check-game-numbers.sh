@@ -2,8 +2,10 @@
 # The documents say in words of their own how many problems are built in and which miss ends the
 # game: the README, HACKING.md, the manual page, the metainfo and the package's description. The
 # bank's count (PROBLEM_COUNT) and the rules' MISS_LIMIT are what they must say, so that a change
-# to either cannot leave them behind unseen; and where they name a button, they name it by the
-# caption the window shows.
+# to either cannot leave them behind unseen; where they name a button, they name it by the
+# caption the window shows; where they quote the clock before the first problem, they quote the
+# clock's own rendering; and the Japanese name of the metainfo and the desktop entry is the
+# window's title.
 #   check-game-numbers.sh <design-values.sh>
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
@@ -42,7 +44,10 @@ done
 expect README.md "past $PROBLEM_COUNT up to 100, but only 1 to $PROBLEM_COUNT name problems"
 expect README.md "「お手つきは${wide_limit}回までです。」"
 expect README.md "「お手つき ${MISS_LIMIT}回。お手つきを${wide_limit}回したのでやり直しです。」"
+expect README.md "the clock shows ${CLOCK_TEXT_AT_START}."
+expect README.md "「正解です。時間は${CLOCK_TEXT_AT_START}でした。」"
 expect data/polinetta.metainfo.xml.in "${MISS_LIMIT}回でやり直しです"
+expect data/polinetta.metainfo.xml.in "問題は全${PROBLEM_COUNT}問で"
 expect HACKING.md "the light-green rule text with 「全${PROBLEM_COUNT}問」"
 expect HACKING.md "A count other than ${word} stops at Label6's caption 「全${PROBLEM_COUNT}問」"
 expect HACKING.md "${words[$MISS_LIMIT]} misses on problem 2"
@@ -51,4 +56,7 @@ for file in README.md HACKING.md data/polinetta.6; do
     expect "$file" "$COMMAND2_CAPTION"
 done
 expect data/polinetta.metainfo.xml.in "${COMMAND2_CAPTION}ボタン"
+# The Japanese name that software centres and menus show is the window's title.
+expect data/polinetta.metainfo.xml.in "<name xml:lang=\"ja\">${FORM1_CAPTION}</name>"
+expect data/polinetta.desktop.in "Name[ja]=${FORM1_CAPTION}"
 ((failures == 0)) || { echo "$failures document(s) to update"; exit 1; }

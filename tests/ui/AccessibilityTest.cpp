@@ -31,26 +31,27 @@ void PressThroughAccessibility(QWidget* widget) {
     actions->doAction(QAccessibleActionInterface::pressAction());
 }
 
-// What a screen reader is told: the name each notification has when it is shown. Qt tells
-// AT-SPI of a widget that shows where it sends the widget its show event.
-class HeardAnnouncements final : public QObject {
+// What a screen reader is told: the name each notification has when it is told as shown, with
+// the state it then reads.
+class HeardAnnouncements final {
 public:
     explicit HeardAnnouncements(Form1& form) : announcer_(*form.findChild<Announcer*>()) {
-        announcer_.installEventFilter(this);
+        announcer_.TellThrough([this](QAccessibleEvent& event) {
+            if (event.object() == &announcer_ && event.type() == QAccessible::ObjectShow) {
+                QAccessibleInterface* interface = Accessible(&announcer_);
+                heard_ << (interface->role() != QAccessible::Notification
+                               ? QStringLiteral("(not a notification)")
+                           : interface->state().invisible ? QStringLiteral("(not showing)")
+                                                          : interface->text(QAccessible::Name));
+            }
+        });
     }
 
     // The announcements so far, emptied.
     QStringList Take() { return std::exchange(heard_, {}); }
-
-    bool eventFilter(QObject* object, QEvent* event) override {
-        if (object == &announcer_ && event->type() == QEvent::Show) {
-            QAccessibleInterface* interface = Accessible(&announcer_);
-            heard_ << (interface->role() == QAccessible::Notification
-                           ? interface->text(QAccessible::Name)
-                           : QStringLiteral("(not a notification)"));
-        }
-        return false;
-    }
+    // Whether the widget ever showed: a child widget that shows costs a round trip to the X
+    // server, on every click.
+    bool WidgetShown() const { return !announcer_.isHidden(); }
 
 private:
     Announcer& announcer_;
@@ -266,6 +267,7 @@ private slots:
             QString::fromUtf8("でした。");
         QCOMPARE(told.last(), success);
         QCOMPARE(open.form().focusWidget(), focused);
+        QVERIFY(!heard.WidgetShown());
     }
 
     void aSwatchPressIsTheDownThenTheClick() {

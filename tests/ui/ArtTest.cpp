@@ -2,12 +2,14 @@
 #include "Art.h"
 
 #include "BoardGeometry.h"
+#include "ColourMarks.h"
 #include "Palette.h"
 #include "ProblemBank.h"
 
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QTest>
+#include <array>
 
 namespace polinetta::art::testing {
 namespace {
@@ -32,6 +34,39 @@ private slots:
         for (int cell = 0; cell < CellCount; ++cell) {
             const QPoint middle(7 + 17 * ColumnOf(cell) + 7, 27 + 17 * RowOf(cell) + 7);
             QCOMPARE(picture.pixelColor(middle).name().toUpper(), SolutionHex(cell));
+        }
+    }
+
+    // The marked picture is the picture with, in each cell, its colour's mark in its ink and
+    // nothing but the ink and the colour: the packed picture holds no more than 256 colours.
+    void markedPictureAddsEachCellsMarkAlone() {
+        const QImage plain = DrawPicture4(QStringLiteral("IPAPGothic"));
+        const QImage marked = DrawPicture4(QStringLiteral("IPAPGothic"), PictureMarks::Shown);
+        QCOMPARE(marked.size(), plain.size());
+        std::array<int, CellCount> inkPixels{};
+        for (int y = 0; y < plain.height(); ++y) {
+            for (int x = 0; x < plain.width(); ++x) {
+                if (marked.pixel(x, y) == plain.pixel(x, y)) {
+                    continue;
+                }
+                const int column = (x - 7) / 17;
+                const int row = (y - 27) / 17;
+                const QRect cellPlace(7 + 17 * column, 27 + 17 * row, 15, 15);
+                QVERIFY2(
+                    x >= 7 && y >= 27 && column < 5 && row < 5 && cellPlace.contains(x, y),
+                    qPrintable(QStringLiteral("%1, %2 changed outside the cells").arg(x).arg(y)));
+                const int cell = 5 * row + column;
+                const Colour ink =
+                    MarkOf(Palette[ProblemBank::Find(1)->SolutionGrid[cell] - 1].colour)->ink;
+                QCOMPARE(QColor(marked.pixel(x, y)).name().toUpper(), Hex(ink));
+                ++inkPixels.at(cell);
+            }
+        }
+        for (int cell = 0; cell < CellCount; ++cell) {
+            QVERIFY2(inkPixels.at(cell) >= 8,
+                     qPrintable(QStringLiteral("cell %1 has %2 pixels of ink")
+                                    .arg(cell)
+                                    .arg(inkPixels.at(cell))));
         }
     }
 

@@ -1,7 +1,7 @@
 // The beep on its own thread: every request is played, one after the other; a sound system that
 // hangs or fails never holds up the window, a hung one queues no more than the bound, a failed
-// one gives way to the fallback for good, said once and spaced so that each is heard, and
-// closing stops the worker at once.
+// one gives way to the fallback for good, said once and spaced so that each is heard, a refused
+// thread gives way to it until one is given, and closing stops the worker at once.
 #include "WindowFixture.h"
 #include "sound/BackgroundBeeper.h"
 
@@ -12,6 +12,8 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <new>
+#include <system_error>
 #include <vector>
 
 namespace polinetta::ui::testing {
@@ -31,14 +33,18 @@ struct FakeDevice {
     bool ignoresStop = false;
     bool fails = false;
     bool mustBeLeftRunning = false;
+    // The end of an alert cut short waits, for the stop too, until released: a slow device.
+    bool endOfCutShortHangs = false;
     std::atomic<int> started = 0;
     std::atomic<int> finished = 0;
+    std::atomic<int> cutShortEnds = 0;
     int playing = 0;
     std::atomic<int> mostAtOnce = 0;
 
     void Release() {
         std::lock_guard lock(mutex);
         hangs = false;
+        endOfCutShortHangs = false;
         changed.notify_all();
     }
 };
@@ -62,6 +68,12 @@ public:
         ++device.finished;
         return !device.fails;
     }
+    void EndAlertCutShort() override {
+        FakeDevice& device = *device_;
+        std::unique_lock lock(device.mutex);
+        ++device.cutShortEnds;
+        device.changed.wait(lock, [&device] { return !device.endOfCutShortHangs; });
+    }
     std::string Failure() const override { return "the fake device failed"; }
     bool MustBeLeftRunning() const override { return device_->mustBeLeftRunning; }
 
@@ -69,19 +81,40 @@ private:
     std::shared_ptr<FakeDevice> device_;
 };
 
+// What the system says when asked for the worker's thread.
+enum class Refusal { None, Thread, Memory };
+
 struct Beeping {
     using Clock = std::chrono::steady_clock;
     Beeping() {
-        beeper = std::make_unique<BackgroundBeeper>(std::make_unique<FakePlayer>(device), [this] {
-            ++fallbacks;
-            fallbackTimes.push_back(Clock::now());
-        });
+        beeper = std::make_unique<BackgroundBeeper>(
+            std::make_unique<FakePlayer>(device),
+            [this] {
+                ++fallbacks;
+                fallbackTimes.push_back(Clock::now());
+            },
+            [this](std::function<void(std::stop_token)> run) {
+                ++workerStarts;
+                switch (refusal) {
+                case Refusal::Thread:
+                    throw std::system_error(
+                        std::make_error_code(std::errc::resource_unavailable_try_again),
+                        "a thread could not be started");
+                case Refusal::Memory:
+                    throw std::bad_alloc();
+                case Refusal::None:
+                    break;
+                }
+                return std::jthread(std::move(run));
+            });
     }
     ~Beeping() {
         device->Release();
         beeper.reset();
     }
     std::shared_ptr<FakeDevice> device = std::make_shared<FakeDevice>();
+    Refusal refusal = Refusal::None;
+    int workerStarts = 0; // asked for, refused or not
     int fallbacks = 0;
     std::vector<Clock::time_point> fallbackTimes; // on the GUI thread, where the fallback runs
     std::unique_ptr<BackgroundBeeper> beeper;
@@ -118,6 +151,20 @@ private:
     static inline QStringList kept;
     QtMessageHandler previous = nullptr;
 };
+
+// Each fallback a bell and a silence after the one before, so that each is heard: the first gap
+// too short, or nothing.
+QString ShortGapBetween(const std::vector<Beeping::Clock::time_point>& fallbacks) {
+    for (std::size_t beep = 1; beep < fallbacks.size(); ++beep) {
+        const auto gap = fallbacks[beep] - fallbacks[beep - 1];
+        if (gap < BackgroundBeeper::FallbackSpacing) {
+            return QStringLiteral("fallback %1 came %2 µs after the one before")
+                .arg(beep)
+                .arg(std::chrono::duration_cast<std::chrono::microseconds>(gap).count());
+        }
+    }
+    return {};
+}
 
 class BeepTest : public QObject {
     Q_OBJECT
@@ -217,16 +264,82 @@ private slots:
         QVERIFY2(timer.elapsed() < 50, qPrintable(QString::number(timer.elapsed())));
         QTRY_COMPARE(beeping.fallbacks, 5);
         QTRY_COMPARE(beeping.beeper->PendingBeeps(), 0);
-        for (std::size_t beep = 1; beep < beeping.fallbackTimes.size(); ++beep) {
-            const auto gap = beeping.fallbackTimes[beep] - beeping.fallbackTimes[beep - 1];
-            QVERIFY2(
-                gap >= BackgroundBeeper::FallbackSpacing,
-                qPrintable(
-                    QStringLiteral("fallback %1 came %2 ms after the one before")
-                        .arg(beep)
-                        .arg(std::chrono::duration_cast<std::chrono::milliseconds>(gap).count())));
-        }
+        const QString shortGap = ShortGapBetween(beeping.fallbackTimes);
+        QVERIFY2(shortGap.isEmpty(), qPrintable(shortGap));
         QCOMPARE(beeping.device->started.load(), 1);
+    }
+
+    // While the system refuses the worker's thread, three times the bound requested at once: Beep
+    // returns at once, the fallback sounds for the bound and the one before it, spaced, said once
+    // with the reason; the first request once a thread is given starts the worker, and the
+    // device plays it.
+    void aRefusedWorkerGivesWayToTheFallbackUntilOneStarts_data() {
+        QTest::addColumn<Refusal>("refusal");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a thread refused")
+            << Refusal::Thread << QStringLiteral("a thread could not be started");
+        QTest::newRow("its memory refused") << Refusal::Memory << QStringLiteral("No memory");
+    }
+    void aRefusedWorkerGivesWayToTheFallbackUntilOneStarts() {
+        QFETCH(Refusal, refusal);
+        QFETCH(QString, reason);
+        const SoundMessages messages;
+        Beeping beeping;
+        beeping.refusal = refusal;
+        QElapsedTimer timer;
+        timer.start();
+        for (int beep = 0; beep < 3 * Bound; ++beep) {
+            beeping.beeper->Beep();
+        }
+        QVERIFY2(timer.elapsed() < 50, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(beeping.fallbacks, 1); // the first at once
+        QCOMPARE(beeping.beeper->PendingBeeps(), Bound);
+        QTRY_COMPARE_WITH_TIMEOUT(beeping.fallbacks, 1 + Bound, 15000);
+        QTRY_COMPARE(beeping.beeper->PendingBeeps(), 0);
+        const QString shortGap = ShortGapBetween(beeping.fallbackTimes);
+        QVERIFY2(shortGap.isEmpty(), qPrintable(shortGap));
+        QCOMPARE(beeping.workerStarts, 3 * Bound);
+        QCOMPARE(SoundMessages::Kept().size(), 1);
+        QVERIFY2(SoundMessages::Kept().front().contains(reason),
+                 qPrintable(SoundMessages::Kept().front()));
+        beeping.refusal = Refusal::None;
+        beeping.beeper->Beep();
+        QTRY_COMPARE(beeping.device->finished.load(), 1);
+        QCOMPARE(beeping.device->started.load(), 1);
+        QCOMPARE(beeping.fallbacks, 1 + Bound);
+        QCOMPARE(SoundMessages::Kept().size(), 1);
+    }
+
+    // Each alert's end is waited for before the next plays, so that a slow device holds one at a
+    // time; a stop meanwhile returns at once and says that the program must end without
+    // destroying the beeper.
+    void aSlowDeviceHoldsOneAlertAtATimeAndTheStopIsPrompt() {
+        Beeping beeping;
+        beeping.device->endOfCutShortHangs = true;
+        beeping.beeper->Beep();
+        beeping.beeper->Beep();
+        QTRY_COMPARE(beeping.device->cutShortEnds.load(), 1);
+        QTest::qWait(100);
+        QCOMPARE(beeping.device->started.load(), 1);
+        QCOMPARE(beeping.beeper->PendingBeeps(), 2);
+        {
+            std::lock_guard lock(beeping.device->mutex);
+            beeping.device->endOfCutShortHangs = false;
+            beeping.device->changed.notify_all();
+        }
+        QTRY_COMPARE(beeping.device->cutShortEnds.load(), 2);
+        QCOMPARE(beeping.device->started.load(), 2);
+        QTRY_COMPARE(beeping.beeper->PendingBeeps(), 0);
+        {
+            std::lock_guard lock(beeping.device->mutex);
+            beeping.device->endOfCutShortHangs = true;
+        }
+        beeping.beeper->Beep();
+        QTRY_COMPARE(beeping.device->cutShortEnds.load(), 3);
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(!beeping.beeper->StopWithin(5s));
+        QVERIFY2(timer.elapsed() < 100, qPrintable(QString::number(timer.elapsed())));
     }
 
     // The fallback taking over is said once, with the player's reason, however many follow.

@@ -1,8 +1,10 @@
-// The frame the window draws itself on Wayland: its geometry, the client area as the desktop's
-// frame leaves it, the buttons, the window menu and the resize band.
+// The frame the window draws itself on Wayland: its geometry and least size, the client area as
+// the desktop's frame leaves it, the buttons, the window menu and the resize band.
+#include "frame/DrawnFrame.h"
+
 #include "WindowFixture.h"
-#include "window/MoveResize.h"
-#include "window/TitleBar.h"
+#include "frame/MoveResize.h"
+#include "frame/TitleBar.h"
 
 #include <QAccessible>
 #include <QImage>
@@ -70,11 +72,12 @@ private slots:
     void geometry() {
         OpenWindow open(WindowFrame::Drawn);
         QCOMPARE(open.form().size(), QSize(545, 644));
-        TitleBar* bar = open.form().DrawnTitleBar();
-        QVERIFY(bar != nullptr);
-        QCOMPARE(bar->geometry(), QRect(0, 0, 545, TitleBar::Height));
-        QCOMPARE(bar->CloseButton().geometry().right(), 544);
-        QVERIFY(OpenWindow().form().DrawnTitleBar() == nullptr);
+        DrawnFrame* frame = open.session.Frame();
+        QVERIFY(frame != nullptr);
+        TitleBar& bar = frame->Bar();
+        QCOMPARE(bar.geometry(), QRect(0, 0, 545, TitleBar::Height));
+        QCOMPARE(bar.CloseButton().geometry().right(), 544);
+        QVERIFY(OpenWindow().session.Frame() == nullptr);
     }
 
     // Below the bar the window is, control for control and pixel for pixel, the window that a
@@ -94,7 +97,7 @@ private slots:
 
     void buttonsTakeNoFocusAndHaveNames() {
         OpenWindow open(WindowFrame::Drawn);
-        TitleBar& bar = *open.form().DrawnTitleBar();
+        TitleBar& bar = open.session.Frame()->Bar();
         const QList<TitleButton*> buttons = {&bar.MenuButton(), &bar.MinimiseButton(),
                                              &bar.MaximiseButton(), &bar.CloseButton()};
         QStringList names;
@@ -108,9 +111,21 @@ private slots:
         QCOMPARE(bar.focusPolicy(), Qt::NoFocus);
     }
 
+    // However far a corner is dragged in, the window stays its outer size, the title bar and its
+    // buttons whole; the compositor is told the least size through the QWindow.
+    void leastSize() {
+        OpenWindow open(WindowFrame::Drawn);
+        QCOMPARE(open.window()->minimumSize(), QSize(545, 644));
+        open.form().resize(545 - 370, 644 - 400);
+        QCOMPARE(open.form().size(), QSize(545, 644));
+        const TitleBar& bar = open.session.Frame()->Bar();
+        QCOMPARE(bar.MinimiseButton().x(), 545 - 3 * bar.CloseButton().width());
+        QVERIFY(bar.MenuButton().geometry().right() < bar.MinimiseButton().x());
+    }
+
     void maximiseAndRestore() {
         OpenWindow open(WindowFrame::Drawn);
-        TitleBar& bar = *open.form().DrawnTitleBar();
+        TitleBar& bar = open.session.Frame()->Bar();
         const QPoint cell = open.form().Cell(0).pos();
         QTest::mouseClick(&bar.MaximiseButton(), Qt::LeftButton);
         QTRY_VERIFY(open.form().isMaximized());
@@ -132,7 +147,7 @@ private slots:
 
     void minimiseAndClose() {
         OpenWindow open(WindowFrame::Drawn);
-        TitleBar& bar = *open.form().DrawnTitleBar();
+        TitleBar& bar = open.session.Frame()->Bar();
         QTest::mouseClick(&bar.MinimiseButton(), Qt::LeftButton);
         QTRY_VERIFY(open.form().isMinimized());
         open.form().showNormal();
@@ -145,7 +160,7 @@ private slots:
     // in the window's state are enabled, and each does what it says.
     void windowMenu() {
         OpenWindow open(WindowFrame::Drawn);
-        TitleBar& bar = *open.form().DrawnTitleBar();
+        TitleBar& bar = open.session.Frame()->Bar();
         QMenu& menu = bar.WindowMenu();
         QCOMPARE(ActionTexts(menu, false),
                  QStringList({"元のサイズに戻す(&R)", "移動(&M)", "サイズ変更(&S)", "最小化(&N)",
@@ -172,7 +187,7 @@ private slots:
     // the next press in the window, which then reaches no control; Escape gives up instead.
     void moveAndSizeTakeTheNextPress() {
         OpenWindow open(WindowFrame::Drawn);
-        QMenu& menu = open.form().DrawnTitleBar()->WindowMenu();
+        QMenu& menu = open.session.Frame()->Bar().WindowMenu();
         QPushButton& button = open.form().Button(1);
         QSignalSpy clicks(&button, &QPushButton::clicked);
         const QPoint onButton = open.CentreOf(&button);

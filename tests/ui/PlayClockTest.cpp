@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QSpontaneKeyEvent>
 #include <QThread>
+#include <cstdlib>
 #include <random>
 #include <vector>
 
@@ -152,16 +153,39 @@ private slots:
     }
 
     // The offset between the event clock and ours comes from the quickest event; one held up by a
-    // stall is placed at the time it was made, also across a wrap of the event clock.
+    // stall is placed at the time it was made, to the millisecond whatever the stall's length,
+    // also across a wrap of the event clock.
     void inputEventsArePlacedByTheirOwnStamps() {
+        struct Case {
+            const char* what;
+            std::int64_t stall;
+        };
+        const Case cases[] = {{"10 s", 10'000}, {"4 min", 240'000}, {"10 min", 600'000}};
+        for (const Case& c : cases) {
+            InputEventTimes times;
+            QVERIFY(!times.KnowsTheOffset());
+            constexpr std::uint32_t early = 0xFFFF'F000U; // 4096 ms before the event clock wraps
+            QCOMPARE(times.Made(early, 5'003), 5'003);    // the first bounds the offset
+            QCOMPARE(times.Made(early + 1'000, 6'001), 6'001); // a quicker one, by 2 ms
+            // Made a millisecond before a whole second, and held up by the stall with the next.
+            const std::int64_t resumed = 6'001 + c.stall;
+            QVERIFY2(times.Made(early + 1'998, resumed) == 6'999, c.what);
+            QVERIFY2(times.Made(early + 4'500, resumed + 1) == 9'501, c.what); // past the wrap
+        }
+    }
+
+    // Clocks that drift apart, by 50 parts per million over an hour of events that arrive at
+    // once: the offset follows, so that an event held up at the end is placed when it was made.
+    void theOffsetFollowsClocksThatDriftApart() {
         InputEventTimes times;
-        QVERIFY(!times.KnowsTheOffset());
-        constexpr std::uint32_t early = 0xFFFF'F000U;      // 4096 ms before the event clock wraps
-        QCOMPARE(times.Made(early, 5'003), 5'003);         // the first bounds the offset
-        QCOMPARE(times.Made(early + 1'000, 6'001), 6'001); // a quicker one, by 2 ms
-        // Held up for ten seconds: placed when made, give or take the drift allowed in them.
-        QCOMPARE(times.Made(early + 1'500, 16'501), 6'501 + 10);
-        QCOMPARE(times.Made(early + 4'500, 16'600), 9'501 + 10); // past the wrap
+        std::int64_t received = 0;
+        for (std::uint32_t second = 0; second <= 3600; ++second) {
+            received = 1000LL * second + second / 20; // ours gains 50 us a second
+            const std::int64_t made = times.Made(1000U * second, received);
+            QVERIFY2(made <= received && made >= received - 2, qPrintable(QString::number(made)));
+        }
+        const std::int64_t made = times.Made(3'600'500U, received + 30'000);
+        QVERIFY2(std::abs(made - (3'600'500 + 180)) <= 1, qPrintable(QString::number(made)));
     }
 
     // A handler that restarts the clock ends the delivery of the old run's ticks.
@@ -196,19 +220,24 @@ private slots:
                  QString::fromStdString(RenderElapsedText(seconds)));
     }
 
-    // Six seconds into the game the process stops for ten; the click on the last cell, queued
-    // meanwhile, is judged after the ticks due before it was made and before those after it,
-    // though the timer is taken first.
+    // Six seconds into the game the process stops, for ten seconds to ten minutes; the click on the
+    // last cell, queued meanwhile, is judged after the ticks due before it was made and before
+    // those after it, though the timer is taken first.
     void aClickQueuedBeforeAStallIsJudgedAtItsOwnTime() {
         struct Case {
             const char* what;
             std::int64_t madeAt;
+            std::int64_t resumedAt;
             std::int16_t seconds;
         };
         const Case cases[] = {
-            {"made before the stall", 6'600, 6},
-            {"made during the stall", 12'500, 12},
-            {"made as the process runs again", 16'600, 16},
+            {"made before the stall", 6'600, 16'600, 6},
+            {"made during the stall", 12'500, 16'600, 12},
+            {"made as the process runs again", 16'600, 16'600, 16},
+            {"made just before a whole second, 10 s", 6'999, 16'600, 6},
+            {"made just before a whole second, 4 min", 6'999, 246'600, 6},
+            {"made during a 10 min stall, just before a whole second", 305'999, 606'600, 305},
+            {"made just before a whole second, 10 min", 6'999, 606'600, 6},
         };
         constexpr std::uint32_t stampAtZero = 4'294'960'000U; // the window system's clock wraps
         for (const Case& c : cases) {
@@ -224,7 +253,7 @@ private slots:
 
             QueueClick(open, open.CentreOf(&open.form().Cell(lastCell)),
                        stampAtZero + static_cast<std::uint32_t>(c.madeAt));
-            now = 16'600;
+            now = c.resumedAt;
             open.form().Timer1().TimerFired();
             QCoreApplication::processEvents();
             const std::string success = std::string(texts::SuccessPrefix) +

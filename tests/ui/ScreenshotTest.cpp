@@ -1,4 +1,4 @@
-// The README's screenshot is what the build draws of the window, pixel for pixel.
+// The README's screenshots are what the build draws of the window, pixel for pixel.
 #include <QImage>
 #include <QTest>
 
@@ -9,14 +9,24 @@ class ScreenshotTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void theCommittedScreenshotIsTheBuildsDrawing_data() {
+        QTest::addColumn<QString>("committedPath");
+        QTest::addColumn<QString>("drawnPath");
+        QTest::newRow("design") << QStringLiteral(POLINETTA_COMMITTED_SCREENSHOT)
+                                << QStringLiteral(POLINETTA_SCREENSHOT);
+        QTest::newRow("colour marks") << QStringLiteral(POLINETTA_COMMITTED_MARKS_SCREENSHOT)
+                                      << QStringLiteral(POLINETTA_MARKS_SCREENSHOT);
+    }
+
     void theCommittedScreenshotIsTheBuildsDrawing() {
-        const QImage committed =
-            QImage(POLINETTA_COMMITTED_SCREENSHOT).convertToFormat(QImage::Format_RGB32);
-        const QImage drawn = QImage(POLINETTA_SCREENSHOT).convertToFormat(QImage::Format_RGB32);
+        QFETCH(QString, committedPath);
+        QFETCH(QString, drawnPath);
+        const QImage committed = QImage(committedPath).convertToFormat(QImage::Format_RGB32);
+        const QImage drawn = QImage(drawnPath).convertToFormat(QImage::Format_RGB32);
         QVERIFY2(!drawn.isNull(), "the build drew no screenshot");
         const QString refresh =
-            QStringLiteral("; after a visible change, copy " POLINETTA_SCREENSHOT
-                           " to " POLINETTA_COMMITTED_SCREENSHOT " and look at it");
+            QStringLiteral("; after a visible change, copy %1 to %2 and look at it")
+                .arg(drawnPath, committedPath);
         QVERIFY2(
             committed.size() == drawn.size(),
             qPrintable(QStringLiteral("the committed screenshot is %1 x %2, the drawing %3 x %4")

@@ -21,7 +21,9 @@ public:
 
 // One open window, as the program shows it after start-up.
 struct OpenWindow {
-    explicit OpenWindow(WindowFrame frame = WindowFrame::System) : session(beeper, frame) {
+    explicit OpenWindow(WindowFrame frame = WindowFrame::System,
+                        ColourMarking marks = ColourMarking::Off)
+        : session(beeper, frame, marks) {
         session.Open();
         if (!QTest::qWaitForWindowExposed(&session.Window())) {
             qFatal("the window was never exposed");

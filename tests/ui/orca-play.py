@@ -37,7 +37,7 @@ TIMESTAMP = r"^(\d\d):(\d\d):(\d\d\.\d+) - "
 PATTERNS = (
     # "09:41:58.675168 - SPEECH OUTPUT: '1行1列：薄緑 push button.'{'established': False}"
     ("speech", re.compile(TIMESTAMP + r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?(?:\{.*)?$")),
-    # "... - EVENT MANAGER: object:state-changed:focused for [push button | 問題セット] in
+    # "... - EVENT MANAGER: object:state-changed:focused for [push button | 1行1列：薄緑] in
     # [application | polinetta] (1, 0, ...": Orca has been told that the control took the focus.
     ("focus", re.compile(TIMESTAMP + r"EVENT MANAGER: object:state-changed:focused "
                          r"for \[[^|]*\| (.*?)\] in \[application \| polinetta\] \(1, ")),
@@ -236,7 +236,7 @@ nodes = list(all_nodes(application))
 
 
 def named(prefix):
-    """The one control whose name starts with prefix ("1行1列：", "色：赤", "問題セット")."""
+    """The one control whose name starts with prefix ("1行1列：", "色：赤", SET_PROBLEM)."""
     found = [node for node in nodes if node.name.startswith(prefix)]
     if len(found) != 1:
         fail(f"{len(found)} controls named {prefix!r}")

@@ -10,11 +10,11 @@ PRESS_BESIDE_SWATCH_1=(FORM1 PICTURE2_1 -60 120)      # the background left of s
 PRESS_SWATCH_1_EDGE=(PICTURE2_1 PICTURE2_1 0 120)     # swatch 1's left edge
 PRESS_FRAME_BAR=(PICTURE6_1 PICTURE6_1 75 240)        # the frame's left bar beside cell 0
 PRESS_CELL_0_RIM=(PICTURE1_0 PICTURE1_0 30 240)       # cell 0's rim, beside that bar
-PRESS_BESIDE_COMMAND2=(LABEL4 COMMAND2 -45 480)       # Label4, left of 解答を見る
-PRESS_COMMAND2_EDGE=(COMMAND2 COMMAND2 15 480)        # 解答を見る's left edge
+PRESS_BESIDE_COMMAND2=(LABEL4 COMMAND2 -45 480)       # Label4, left of Command2
+PRESS_COMMAND2_EDGE=(COMMAND2 COMMAND2 15 480)        # Command2's left edge
 PRESS_SQUARE_7=(PICTURE3_7 PICTURE1_7 165 270)        # answer square 7, shown
 PRESS_CELL_7_RIM=(PICTURE1_7 PICTURE1_7 105 270)      # cell 7's rim, beside its square
-PRESS_COMMAND2_HIGH=(COMMAND2 COMMAND2 570 255)       # 解答を見る, twice in a row
+PRESS_COMMAND2_HIGH=(COMMAND2 COMMAND2 570 255)       # Command2, twice in a row
 PRESS_COMMAND2_LOW=(COMMAND2 COMMAND2 570 315)
 PRESS_CELL_0_LEFT=(PICTURE1_0 PICTURE1_0 60 307)      # cell 0's rim at its middle height
 

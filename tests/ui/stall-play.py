@@ -18,6 +18,12 @@ with open(design_values, encoding="utf-8") as lines:
             key, value = line.rstrip("\n").split("=", 1)
             values[key] = value.strip('"')
 twips = int(values["TWIPS_PER_PIXEL"])
+# The colour of a blank cell, as the end-to-end scripts expect it (screen-colours.sh).
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "screen-colours.sh"),
+          encoding="utf-8") as lines:
+    for line in lines:
+        if line.startswith("SCREEN_BLANK="):
+            blank_colour = line.split("=", 1)[1].split()[0]
 
 log = open(os.path.join(out, "game.log"), "w")
 game = subprocess.Popen([program], stdout=log, stderr=subprocess.STDOUT)
@@ -82,7 +88,7 @@ try:
     click("COMMAND2_CENTRE")
     time.sleep(0.5)
     shot = shoot("board")
-    blank = [cell for cell, colour in enumerate(cell_colours(shot)) if colour == "C0C0C0"]
+    blank = [cell for cell, colour in enumerate(cell_colours(shot)) if colour == blank_colour]
     swatch = {values[f"PICTURE2_{e}_BACK"]: e for e in range(5)}
     last = blank[-1]
     # Every blank cell but the last, the last one's colour chosen at the end.

@@ -6,8 +6,10 @@
 # title bar the game draws, with no OpenGL library loaded; every control shows its design colour,
 # and the client area the same pixels as an X11 window's; a problem set and a cell filled by the
 # pointer; maximise and restore, minimise and back; on Wayland a drag on the title bar moves the
-# window and one on its corner resizes it; closing it ends the program with status 0, having printed nothing. On X11 the changes
-# come from the compositor's keys, on Wayland from the pointer on the drawn frame's buttons.
+# window and one on its corner resizes it, never below its outer size; under mutter with an X
+# display that refuses (XAUTHORITY=/dev/null) the window falls back to Wayland with the same frame;
+# closing it ends the program with status 0, having printed nothing. On X11 the changes come from
+# the compositor's keys, on Wayland from the pointer on the drawn frame's buttons.
 # Under mutter the screenshots come through its ScreenCast interface and PipeWire, and the
 # pointer and keys through its RemoteDesktop interface (mutter-remote.py), for either platform.
 # Under weston, the screenshots come from weston-screenshooter, and X11 windows are read,
@@ -20,6 +22,7 @@ out="$2"
 values="$3"
 source "$values"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+source "$here/screen-colours.sh"
 compositors=(mutter weston)
 
 if [[ "${4:-}" != --under ]]; then
@@ -257,8 +260,8 @@ expect_window() { # what, pattern
 # red worn away by 3 px, so that no red text (Label9's title) remains.
 red_corner() { # image, x, y, width, height of the part
     local box
-    box=$(convert "$1" -crop "$4x$5+$2+$3" +repage -alpha off -fill black +opaque '#FF0000' \
-        -fill white -opaque '#FF0000' -morphology Erode Square:3 -format '%@' info: 2>/dev/null)
+    box=$(convert "$1" -crop "$4x$5+$2+$3" +repage -alpha off -fill black +opaque "#$COMMAND1_BACK" \
+        -fill white -opaque "#$COMMAND1_BACK" -morphology Erode Square:3 -format '%@' info: 2>/dev/null)
     read -r _ _ box_x box_y <<<"${box//[x+]/ }"
     echo "$(($2 + box_x)) $(($3 + box_y))"
 }
@@ -472,10 +475,15 @@ expect_drawn_frame() {
 
 # A press, a drag of 40, 32 px (or back, with "-") and a release, from a point on the screen.
 drag_from() { # x, y [-]
-    local leg sign="${3:-}1"
+    local sign="${3:-}1"
+    drag_by "$1" "$2" $((sign * 40)) $((sign * 32))
+}
+# A press, a drag in eight steps by dx, dy and a release, from a point on the screen.
+drag_by() { # x, y, dx, dy
+    local leg
     ask move "$1" "$2" && sleep 0.2 && ask press
     for leg in 1 2 3 4 5 6 7 8; do
-        ask move $(($1 + sign * 5 * leg)) $(($2 + sign * 4 * leg))
+        ask move $(($1 + $3 * leg / 8)) $(($2 + $4 * leg / 8))
         sleep 0.05
     done
     sleep 0.2
@@ -509,6 +517,10 @@ move_and_resize() {
     size="$((extent_width + 40))x$((extent_height + 32))" x=$((extent_x - 40)) y=$((extent_y - 32))
     drag_from $((extent_x + extent_width / 4)) $((extent_y + extent_height / 4)) -
     expect_window "made larger by the window menu's サイズ変更" "outer $size at $x,$y, geometry $size"
+    # Dragged far in by its corner, the window stops at its outer size, the title bar whole.
+    x=$extent_x y=$extent_y size=$design_size
+    drag_by $((extent_x + extent_width - 2)) $((extent_y + extent_height - 2)) -370 -400
+    expect_window "dragged in by its corner, held at its least size" "outer $size at $x,$y, geometry $size"
 }
 
 cell_centre() { local centre="PICTURE1_$1_CENTRE"; echo "${!centre}"; }
@@ -562,11 +574,11 @@ play() { # name, QT_QPA_PLATFORM ("" for unset), the kind of window expected
     why=$(unable point)
     if [[ -z "$why" ]]; then
         click_twips $COMMAND1_CENTRE
-        expect_colour "a problem set by the pointer: cell 1 given blue" $(cell_centre 1) 0000FF
+        expect_colour "a problem set by the pointer: cell 1 given blue" $(cell_centre 1) "$SCREEN_BLUE"
         click_twips $PICTURE2_4_CENTRE
-        expect_colour "cyan chosen by the pointer" $PICTURE2_9_CENTRE 00FFFF
+        expect_colour "cyan chosen by the pointer" $PICTURE2_9_CENTRE "$SCREEN_CYAN"
         click_twips $(cell_centre 0)
-        expect_colour "cell 0 judged right and filled cyan" $(cell_centre 0) 00FFFF
+        expect_colour "cell 0 judged right and filled cyan" $(cell_centre 0) "$SCREEN_CYAN"
     else
         echo "skip $label, a problem set by the pointer: $why"
     fi
@@ -607,6 +619,12 @@ play() { # name, QT_QPA_PLATFORM ("" for unset), the kind of window expected
 take_reference
 play "default platform" "" x11
 play "native Wayland" wayland wayland
+# An X display that refuses the connection (as with sudo, or a broken XWayland): Qt falls back to
+# Wayland, where the game still draws its own frame and loads no OpenGL. Only mutter's XWayland
+# asks for authorisation.
+if [[ "$compositor" == mutter ]]; then
+    XAUTHORITY=/dev/null play "X display refused" "" wayland
+fi
 
 if ((failures > 0)); then
     echo "$failures check(s) failed under $compositor"

@@ -37,7 +37,7 @@ click() { # x, y in the window, twips
     xdotool mousemove --window "$window" $(($1 / t)) $(($2 / t)) sleep 0.05 click 1
     sleep 0.3
 }
-click $COMMAND1_CENTRE    # 問題セット: problem 1
+click $COMMAND1_CENTRE    # set problem 1
 click $PICTURE2_4_CENTRE  # cyan
 click $PICTURE1_0_CENTRE  # right: cell 0 is cyan
 click $PICTURE1_2_CENTRE  # a miss: cell 2 is red, and a beep

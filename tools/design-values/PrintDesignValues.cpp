@@ -2,8 +2,10 @@
 //   polinetta_design_values <file>
 // Places are in twips, left, top, width and height within the window's client area (the
 // window's own is its outer place on the screen); divide by TWIPS_PER_PIXEL for pixels.
+#include "ClockText.h"
 #include "DesignValues.h"
 #include "GameRules.h"
+#include "GameTexts.h"
 #include "ProblemBank.h"
 #include "window/WindowLayout.h"
 
@@ -88,11 +90,27 @@ int main(int argc, char* argv[]) {
     writer.Assign("TEXT_BOX_MAX_LENGTH", std::to_string(TextBoxMaxLength));
     writer.Assign("PROBLEM_COUNT", std::to_string(ProblemCount));
     writer.Assign("MISS_LIMIT", std::to_string(MissLimit));
+    // The two messages that the logic writes out from the miss limit, as the window shows them.
+    writer.Assign("MISS_LIMIT_NOTICE", Quoted(texts::MissLimitNotice()));
+    writer.Assign("MISS_LIMIT_REACHED_MESSAGE", Quoted(texts::MissLimitReachedMessage()));
+    // The time box before the first problem, which start-up writes from a count of -1.
+    writer.Assign("CLOCK_TEXT_AT_START", Quoted(RenderElapsedText(-1)));
+    writer.Assign("BLANK_COLOR", ScreenColour(BlankColor));
     writer.Control("Form1", NoIndex, Form1Design.outerPlace, SchemeDefault);
     writer.Assign("FORM1_CAPTION", Quoted(Form1Design.caption));
     for (int cell = 0; cell < CellCount; ++cell) {
         writer.Control("Picture1", cell, CellPlace(cell), Design.cellColours[cell]);
     }
+    // The answer squares' design colours in cell order, in one list ("-" where the design names
+    // no plain colour): they start hidden, so they are no controls to look for on the screen, as
+    // a NAME_BACK is.
+    std::string answerColours;
+    for (int cell = 0; cell < CellCount; ++cell) {
+        const Colour colour = Design.answerColours[cell];
+        answerColours += cell == 0 ? "" : " ";
+        answerColours += IsPlainColour(colour) ? ScreenColour(colour) : "-";
+    }
+    writer.Assign("PICTURE3_BACKS", '"' + answerColours + '"');
     for (const PanelDesign& panel : PanelDesigns) {
         writer.Control(panel.name, panel.index, panel.place, panel.backColor);
     }

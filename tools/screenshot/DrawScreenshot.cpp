@@ -1,7 +1,7 @@
-// Draws the README's screenshot from the real window, offscreen, in a scripted state:
-//   polinetta_draw_screenshot <file.png>
+// Draws the README's screenshots from the real window, offscreen, in a scripted state:
+//   polinetta_draw_screenshot <file.png> [--colour-marks]
 // Problem 1 set, cyan chosen and placed on cell 0, one miss on cell 2, the answers shown and two
-// seconds on the clock.
+// seconds on the clock; with --colour-marks, in the window that shows the colours' marks.
 #include "GameSession.h"
 #include "platform/Appearance.h"
 #include "sound/Beeper.h"
@@ -10,6 +10,7 @@
 #include <QImage>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -27,13 +28,16 @@ constexpr std::int16_t WrongCell = 2;
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <file.png>\n", argv[0]);
+    const bool marked = argc == 3 && std::strcmp(argv[2], "--colour-marks") == 0;
+    if (argc != 2 && !marked) {
+        std::fprintf(stderr, "usage: %s <file.png> [--colour-marks]\n", argv[0]);
         return 2;
     }
     polinetta::ui::ApplyClassicAppearance();
     SilentBeeper beeper;
-    polinetta::ui::GameSession session(beeper);
+    polinetta::ui::GameSession session(beeper, polinetta::ui::WindowFrame::System,
+                                       marked ? polinetta::ui::ColourMarking::On
+                                              : polinetta::ui::ColourMarking::Off);
     session.Open();
     QApplication::processEvents();
 

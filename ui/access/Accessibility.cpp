@@ -82,6 +82,20 @@ private:
     Panel* PanelOf() const { return static_cast<Panel*>(widget()); }
 };
 
+// The announcer's widget never shows on the screen; to assistive technology it has shown since its
+// first announcement, which told it so.
+class AnnouncementAccessible final : public QAccessibleWidget {
+public:
+    explicit AnnouncementAccessible(Announcer* announcer)
+        : QAccessibleWidget(announcer, QAccessible::Notification) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.invisible = !static_cast<const Announcer*>(widget())->HasAnnounced();
+        return state;
+    }
+};
+
 QAccessibleInterface* ControlAccessibleFactory(const QString& className, QObject* object) {
     if (object == nullptr || !object->isWidgetType()) {
         return nullptr;
@@ -95,7 +109,7 @@ QAccessibleInterface* ControlAccessibleFactory(const QString& className, QObject
     }
     // Screen readers speak a notification as it becomes showing.
     if (className == QLatin1String(Announcer::staticMetaObject.className())) {
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+        return new AnnouncementAccessible(static_cast<Announcer*>(object));
     }
     return nullptr;
 }

@@ -1,8 +1,10 @@
-// Asks the Wayland compositor whether it draws window frames; where it does not, the game does.
+// Reads and sets the environment for the frame's choice, and asks the Wayland compositor whether
+// it draws window frames.
 #include "platform/WaylandFrame.h"
 
 #include "platform/DisplayCheck.h"
 
+#include <QGuiApplication>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -25,10 +27,8 @@ void NoteDecorationManager(void* offered, wl_registry*, std::uint32_t, const cha
 
 void IgnoreRemoval(void*, wl_registry*, std::uint32_t) {}
 
-enum class Compositor { Unreachable, DrawsFrames, LeavesFrames };
-
-// The compositor's globals, read over a connection of its own. The Wayland library is opened
-// only here, so that a start on X11 loads none of it; it stays loaded for Qt's Wayland platform.
+// The compositor's globals, read over a connection of its own beside Qt's, with the library Qt's
+// Wayland platform has loaded already.
 Compositor AskCompositor() {
     void* library = dlopen("libwayland-client.so.0", RTLD_LAZY | RTLD_LOCAL);
     if (library == nullptr) {
@@ -74,19 +74,30 @@ Compositor AskCompositor() {
 
 } // namespace
 
-WindowFrame ChooseWindowFrame() {
-    if (!WaylandFirst() || IsSet("QT_WAYLAND_DISABLE_WINDOWDECORATION") ||
-        IsSet("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION")) {
-        return WindowFrame::System;
-    }
-    const Compositor compositor = AskCompositor();
-    // A decoration the user chose for Qt to draw is Qt's to draw.
-    if (compositor == Compositor::Unreachable ||
-        (compositor == Compositor::LeavesFrames && IsSet("QT_WAYLAND_DECORATION"))) {
-        return WindowFrame::System;
+bool TurnQtWaylandFrameOff(const char* platformsHanded) {
+    const char* chosen = std::getenv("QT_QPA_PLATFORM");
+    const char* session = std::getenv("XDG_SESSION_TYPE");
+    const FrameSettings settings{
+        .platforms = IsSet("QT_QPA_PLATFORM") ? chosen : platformsHanded,
+        .waylandDisplay = IsSet("WAYLAND_DISPLAY"),
+        .waylandSession = session != nullptr && std::strcmp(session, "wayland") == 0,
+        .qtFrameSetting = IsSet("QT_WAYLAND_DISABLE_WINDOWDECORATION") ||
+                          IsSet("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION") ||
+                          IsSet("QT_WAYLAND_DECORATION"),
+    };
+    if (!TurnQtFrameOff(settings)) {
+        return false;
     }
     setenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1", 1);
-    return compositor == Compositor::DrawsFrames ? WindowFrame::System : WindowFrame::Drawn;
+    return true;
+}
+
+WindowFrame ChooseWindowFrame(bool qtFrameOff) {
+    const bool onWayland = QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
+    // Only there can the compositor's answer change the frame.
+    const Compositor compositor =
+        onWayland && qtFrameOff ? AskCompositor() : Compositor::Unreachable;
+    return FrameOnceStarted(qtFrameOff, onWayland, compositor);
 }
 
 } // namespace polinetta::ui

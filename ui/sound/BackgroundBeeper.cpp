@@ -4,6 +4,8 @@
 
 #include <QLoggingCategory>
 #include <QMetaObject>
+#include <new>
+#include <system_error>
 #include <utility>
 
 namespace polinetta::ui {
@@ -14,17 +16,59 @@ Q_LOGGING_CATEGORY(soundLog, SoundLogCategory, QtCriticalMsg)
 } // namespace
 
 BackgroundBeeper::BackgroundBeeper(std::unique_ptr<SoundPlayer> player,
-                                   std::function<void()> fallback)
-    : player_(std::move(player)), fallback_(std::move(fallback)) {}
+                                   std::function<void()> fallback, WorkerStart startWorker)
+    : player_(std::move(player)), fallback_(std::move(fallback)),
+      startWorker_(std::move(startWorker)) {
+    spacingWithoutWorker_.setSingleShot(true);
+    // A coarse timer may fire early, and the bells would run into each other.
+    spacingWithoutWorker_.setTimerType(Qt::PreciseTimer);
+    spacingWithoutWorker_.setInterval(FallbackSpacing);
+    QObject::connect(&spacingWithoutWorker_, &QTimer::timeout, &fallbackReceiver_, [this] {
+        if (dueWithoutWorker_ > 0) {
+            --dueWithoutWorker_;
+            fallback_();
+            spacingWithoutWorker_.start();
+        }
+    });
+}
 
 BackgroundBeeper::~BackgroundBeeper() = default;
 
+std::jthread BackgroundBeeper::StartThread(std::function<void(std::stop_token)> run) {
+    return std::jthread(std::move(run));
+}
+
+bool BackgroundBeeper::WorkerRuns() {
+    if (worker_.joinable()) {
+        return true;
+    }
+    try {
+        worker_ = startWorker_([this](std::stop_token stop) { Run(std::move(stop)); });
+        return true;
+    } catch (const std::system_error& refusal) {
+        if (!std::exchange(refusalSaid_, true)) {
+            qCWarning(soundLog,
+                      "No thread for the alert sound (%s): the toolkit's beep sounds "
+                      "instead until one can be started.",
+                      refusal.what());
+        }
+    } catch (const std::bad_alloc&) {
+        if (!std::exchange(refusalSaid_, true)) {
+            qCWarning(soundLog, "No memory for the alert sound's thread: the toolkit's beep "
+                                "sounds instead until one can be started.");
+        }
+    }
+    return false;
+}
+
 void BackgroundBeeper::Beep() {
-    std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
     // The worker starts with the first request: start-up makes no thread for a sound that may
     // never be asked for.
-    if (!worker_.joinable()) {
-        worker_ = std::jthread([this](std::stop_token stop) { Run(std::move(stop)); });
+    if (!WorkerRuns()) {
+        lock.unlock();
+        FallBackWithoutWorker();
+        return;
     }
     if (waiting_ < MaxWaitingBeeps) {
         ++waiting_;
@@ -32,9 +76,18 @@ void BackgroundBeeper::Beep() {
     }
 }
 
+void BackgroundBeeper::FallBackWithoutWorker() {
+    if (!spacingWithoutWorker_.isActive()) {
+        fallback_();
+        spacingWithoutWorker_.start();
+    } else if (dueWithoutWorker_ < MaxWaitingBeeps) {
+        ++dueWithoutWorker_;
+    }
+}
+
 int BackgroundBeeper::PendingBeeps() const {
     std::lock_guard lock(mutex_);
-    return waiting_ + (playing_ ? 1 : 0);
+    return waiting_ + (playing_ ? 1 : 0) + dueWithoutWorker_;
 }
 
 bool BackgroundBeeper::StopWithin(std::chrono::milliseconds limit) {
@@ -43,6 +96,9 @@ bool BackgroundBeeper::StopWithin(std::chrono::milliseconds limit) {
     }
     worker_.request_stop();
     std::unique_lock lock(mutex_);
+    if (endingAlertCutShort_) {
+        return false; // the device decides when that ends, and no one waits for it
+    }
     return workerEnded_.wait_for(lock, limit, [this] { return ended_; }) && !playerLeftRunning_;
 }
 
@@ -85,6 +141,14 @@ void BackgroundBeeper::Run(std::stop_token stop) {
         }
         if (failed_) {
             FallBack(lock, stop);
+        } else if (!stop.stop_requested()) {
+            // Checked and set under the lock, so that StopWithin sees either the stop taken here
+            // or the wait that follows.
+            endingAlertCutShort_ = true;
+            lock.unlock();
+            player_->EndAlertCutShort();
+            lock.lock();
+            endingAlertCutShort_ = false;
         }
         playing_ = false;
     }

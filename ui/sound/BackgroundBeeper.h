@@ -4,6 +4,7 @@
 #include "sound/Beeper.h"
 
 #include <QObject>
+#include <QTimer>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -24,9 +25,14 @@ public:
     virtual bool PlayAlert(std::stop_token stop) = 0;
     // Why the latest PlayAlert could play no sound, for the maintainer who asks.
     virtual std::string Failure() const = 0;
+    // Called between alerts unless stop is requested: ends whatever still plays an alert that
+    // PlayAlert cut short at its time limit, so that a slow device never holds more than one.
+    // It waits as long as the device takes to let go and cannot be broken off; nothing to do when
+    // no alert was cut short.
+    virtual void EndAlertCutShort() = 0;
     // True when ending the player would wait for a sound it still plays on a thread it does not
-    // own, such as an alert cut short that the sound library cannot break off at once; the
-    // player is then left to the process's end.
+    // own, such as an alert cut short by the stop, which the sound library cannot break off at
+    // once; the player is then left to the process's end.
     virtual bool MustBeLeftRunning() const = 0;
 
 protected:
@@ -44,8 +50,15 @@ inline constexpr char SoundLogCategory[] = "polinetta.sound";
 // MaxWaitingBeeps wait behind the alert it holds, and further ones are dropped. Once the player
 // fails, which is said once in SoundLogCategory, the fallback sounds instead for that request,
 // the ones waiting and every later one: still in turn, on the GUI thread, FallbackSpacing apart.
+// When the system refuses the worker a thread or its memory, the fallback sounds on the GUI
+// thread for that request, as spaced and as bounded, said once; each later request tries to
+// start the worker again, as a process limit is often reached only for a while.
 class BackgroundBeeper final : public Beeper {
 public:
+    // Starts the worker's thread, or throws std::system_error or std::bad_alloc as std::jthread
+    // does when the system refuses; tests refuse at will.
+    using WorkerStart = std::function<std::jthread(std::function<void(std::stop_token)>)>;
+
     // Far more than a player can click while one alert plays.
     static constexpr int MaxWaitingBeeps = 16;
     // The X server's bell lasts 100 ms unless set otherwise (XKeyboardState's bell_duration).
@@ -54,7 +67,8 @@ public:
     static constexpr std::chrono::milliseconds FallbackSpacing{2 * 100};
 
     // Made on the GUI thread, which the fallback runs on.
-    BackgroundBeeper(std::unique_ptr<SoundPlayer> player, std::function<void()> fallback);
+    BackgroundBeeper(std::unique_ptr<SoundPlayer> player, std::function<void()> fallback,
+                     WorkerStart startWorker = StartThread);
     BackgroundBeeper(const BackgroundBeeper&) = delete;
     BackgroundBeeper& operator=(const BackgroundBeeper&) = delete;
     // Stops the worker and joins it (see worker_), then ends a player left running, which may
@@ -63,16 +77,24 @@ public:
 
     void Beep() override;
 
-    // The alert playing, if any, and the requests waiting behind it.
+    // The alert playing, if any, and the requests waiting behind it or, without a worker, for
+    // the fallback. On the GUI thread.
     int PendingBeeps() const;
 
     // Cuts the alert short, drops the waiting requests, ends the player and waits for the worker
     // to end, at most for the time given; false when the worker is still inside the player then,
     // such as in a call of the sound library that never returns, or when the player had to be
-    // left running. The program should then end without destroying the beeper.
+    // left running. False at once while the player waits for a slow device to let go of an alert
+    // cut short. The program should then end without destroying the beeper.
     bool StopWithin(std::chrono::milliseconds limit);
 
 private:
+    static std::jthread StartThread(std::function<void(std::stop_token)> run);
+    // Starts the worker unless it runs; false, said once, when the system refuses.
+    bool WorkerRuns();
+    // On the GUI thread, without the worker: sounds the fallback now, or once the one before has
+    // had its FallbackSpacing.
+    void FallBackWithoutWorker();
     void Run(std::stop_token stop);
     // Has the fallback sound on the GUI thread, and waits for it and then FallbackSpacing, or
     // until the stop. Called and returns with the mutex held.
@@ -81,6 +103,11 @@ private:
     // Reset by the worker on its way out, unless it must be left running.
     std::unique_ptr<SoundPlayer> player_;
     const std::function<void()> fallback_;
+    const WorkerStart startWorker_;
+    // The fallbacks due without a worker, sounded one at each timeout; GUI thread only.
+    QTimer spacingWithoutWorker_;
+    int dueWithoutWorker_ = 0;
+    bool refusalSaid_ = false;
     // The fallbacks the worker posts are delivered to this object, so that any still queued
     // when the beeper goes are dropped with it.
     QObject fallbackReceiver_;
@@ -92,9 +119,11 @@ private:
     bool failed_ = false;
     bool fallbackSounded_ = false;
     bool playerLeftRunning_ = false;
+    bool endingAlertCutShort_ = false;
     bool ended_ = false;
-    // Started by the first Beep, on the GUI thread. Declared last: the worker uses every member
-    // above, and its destructor asks it to stop and joins it before any of them goes.
+    // Started by the first Beep that the system gives a thread, on the GUI thread. Declared last:
+    // the worker uses every member above, and its destructor asks it to stop and joins it before
+    // any of them goes.
     std::jthread worker_;
 };
 

@@ -47,9 +47,12 @@ public:
     }
 
     bool PlayAlert(std::stop_token stop) override {
-        if (!triedToOpen_) {
-            triedToOpen_ = true;
-            Open();
+        if (!triedToLoad_) {
+            triedToLoad_ = true;
+            loaded_ = Load();
+        }
+        if (loaded_ && context_ == nullptr && !failedToOpen_) {
+            failedToOpen_ = !OpenContext();
         }
         if (context_ == nullptr) {
             return false;
@@ -76,8 +79,9 @@ public:
         if (!endChanged_.wait_for(lock, stop, AlertTimeLimit, [this] { return ended_; })) {
             lock.unlock();
             // The device took the alert and holds it, or the game is closing: cut it short. That
-            // is no failure of the sound system, so the next request is played as usual. Unlocked
-            // first, as libcanberra may report the end from inside the cancel.
+            // is no failure of the sound system, so the next request is played as usual, once
+            // EndAlertCutShort has let the device go. Unlocked first, as libcanberra may report
+            // the end from inside the cancel.
             cancel_(context_, alert);
             cutShort_ = true;
             return true;
@@ -92,7 +96,21 @@ public:
 
     // The cancel of an alert cut short returns at once, but its player, a thread of libcanberra's
     // own, may still be inside a device write that the cancel cannot break (the ALSA player
-    // writes a whole alert at once: seconds on a slow device). The destroy would wait for it.
+    // writes a whole alert at once: seconds on a slow device), holding the device open. Left
+    // alone, every alert cut short would leave one more such thread behind. The context's
+    // destroy waits for its players to end; the next alert opens a fresh context. (libcanberra's
+    // ALSA driver takes a player thread that the system refused for one started, as it tests
+    // pthread_create's result for a negative value, and the destroy then waits for good: the
+    // worker holds as on a device that never answers, and the stop gives up on it at once.)
+    void EndAlertCutShort() override {
+        if (cutShort_ && context_ != nullptr) {
+            destroy_(std::exchange(context_, nullptr));
+        }
+        cutShort_ = false;
+    }
+
+    // Cut short by the stop, the player's thread may still be inside that write, and the destroy
+    // would wait for it.
     bool MustBeLeftRunning() const override { return cutShort_ && context_ != nullptr; }
 
 private:
@@ -120,39 +138,41 @@ private:
         return function != nullptr;
     }
 
-    void Open() {
+    // Resolves the library's functions, once for the run.
+    bool Load() {
         SilenceAlsa();
         void* library = dlopen("libcanberra.so.0", RTLD_NOW | RTLD_LOCAL);
         if (library == nullptr) {
             failure_ = dlerror();
-            return;
+            return false;
         }
-        decltype(&ca_context_create) create = nullptr;
-        decltype(&ca_context_open) open = nullptr;
-        if (!Resolve(library, "ca_context_create", create) ||
-            !Resolve(library, "ca_context_open", open) ||
-            !Resolve(library, "ca_context_destroy", destroy_) ||
-            !Resolve(library, "ca_context_play_full", playFull_) ||
-            !Resolve(library, "ca_context_cancel", cancel_) ||
-            !Resolve(library, "ca_proplist_create", proplistCreate_) ||
-            !Resolve(library, "ca_proplist_sets", proplistSets_) ||
-            !Resolve(library, "ca_proplist_destroy", proplistDestroy_) ||
-            !Resolve(library, "ca_strerror", strerror_)) {
-            return;
-        }
-        ca_context* context = nullptr;
-        if (const int code = create(&context); code != CA_SUCCESS) {
-            Fail("ca_context_create", code);
-            return;
-        }
-        if (const int code = open(context); code != CA_SUCCESS) {
-            Fail("ca_context_open", code);
-            destroy_(context);
-            return;
-        }
-        context_ = context;
+        return Resolve(library, "ca_context_create", create_) &&
+               Resolve(library, "ca_context_open", open_) &&
+               Resolve(library, "ca_context_destroy", destroy_) &&
+               Resolve(library, "ca_context_play_full", playFull_) &&
+               Resolve(library, "ca_context_cancel", cancel_) &&
+               Resolve(library, "ca_proplist_create", proplistCreate_) &&
+               Resolve(library, "ca_proplist_sets", proplistSets_) &&
+               Resolve(library, "ca_proplist_destroy", proplistDestroy_) &&
+               Resolve(library, "ca_strerror", strerror_);
     }
 
+    // At the first alert, and again after each alert cut short.
+    bool OpenContext() {
+        ca_context* context = nullptr;
+        if (const int code = create_(&context); code != CA_SUCCESS) {
+            return Fail("ca_context_create", code);
+        }
+        if (const int code = open_(context); code != CA_SUCCESS) {
+            destroy_(context);
+            return Fail("ca_context_open", code);
+        }
+        context_ = context;
+        return true;
+    }
+
+    decltype(&ca_context_create) create_ = nullptr;
+    decltype(&ca_context_open) open_ = nullptr;
     decltype(&ca_context_destroy) destroy_ = nullptr;
     decltype(&ca_context_play_full) playFull_ = nullptr;
     decltype(&ca_context_cancel) cancel_ = nullptr;
@@ -161,7 +181,9 @@ private:
     decltype(&ca_proplist_destroy) proplistDestroy_ = nullptr;
     decltype(&ca_strerror) strerror_ = nullptr;
     ca_context* context_ = nullptr;
-    bool triedToOpen_ = false;
+    bool triedToLoad_ = false;
+    bool loaded_ = false;
+    bool failedToOpen_ = false;
     bool cutShort_ = false;
     std::string failure_;
     // The end of the latest alert, reported by libcanberra on a thread of its own.

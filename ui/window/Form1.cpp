@@ -6,10 +6,9 @@
 #include "window/CaptionLabel.h"
 #include "window/CommandButton.h"
 #include "window/Fonts.h"
-#include "window/MoveResize.h"
 #include "window/QtConversions.h"
 #include "window/ScreenPlace.h"
-#include "window/TitleBar.h"
+#include "window/TextBoxStyle.h"
 #include "window/WindowLayout.h"
 
 #include <QEvent>
@@ -61,8 +60,7 @@ QString ControlName(std::string_view name, int index) {
     return objectName;
 }
 
-// A frame the window draws is part of its outer size: there is nothing to fit.
-Form1::Form1(WindowFrame frame) : timer1_(this), outerFitted_(frame == WindowFrame::Drawn) {
+Form1::Form1(ColourMarking marks) : marks_(marks), timer1_(this) {
     setObjectName("Form1");
     setWindowTitle(FromUtf8(Form1Design.caption));
     setAutoFillBackground(true);
@@ -81,9 +79,6 @@ Form1::Form1(WindowFrame frame) : timer1_(this), outerFitted_(frame == WindowFra
     for (QWidget* control : findChildren<QWidget*>()) {
         control->installEventFilter(&pressTracker_);
     }
-    if (frame == WindowFrame::Drawn) {
-        DrawOwnFrame();
-    }
     // Until the window manager states the frame, the client area stands for the outer frame.
     const QRect outer = OuterPlace();
     resize(outer.size());
@@ -96,16 +91,6 @@ QRect Form1::OuterPlace() const {
     return outer;
 }
 
-// The client area one title bar lower than the window's top, as under a desktop's frame, and the
-// title bar and the resize band around it.
-void Form1::DrawOwnFrame() {
-    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        control->move(control->pos() + QPoint(0, TitleBar::Height));
-    }
-    moveResize_ = new MoveResize(*this);
-    titleBar_ = new TitleBar(*this, *moveResize_);
-}
-
 void Form1::CreateStacked(const StackedControl& control) {
     switch (control.kind) {
     case ControlKind::Cell:
@@ -113,12 +98,16 @@ void Form1::CreateStacked(const StackedControl& control) {
         return;
     case ControlKind::Swatch:
         swatches_[control.index] = &CreatePanel(*control.panel);
+        if (marks_ == ColourMarking::On) {
+            swatches_[control.index]->ShowColourMarks();
+        }
         return;
     case ControlKind::Bar:
         CreatePanel(*control.panel);
         return;
     case ControlKind::Picture:
-        CreatePanel(*control.panel).SetPicture(Picture4Image[0]);
+        // The second drawing is the one with the marks.
+        CreatePanel(*control.panel).SetPicture(Picture4Image[marks_ == ColourMarking::On ? 1 : 0]);
         return;
     case ControlKind::TextBox:
         CreateTextBox(*control.textBox);
@@ -139,6 +128,10 @@ void Form1::CreateCell(int index) {
     const QRect inCell = ToPixels(AnswerSquareInCell);
     square->setGeometry(inCell.translated(Panel::BorderWidth, Panel::BorderWidth));
     square->setVisible(Design.answersVisible);
+    if (marks_ == ColourMarking::On) {
+        cell->ShowColourMarks();
+        square->ShowColourMarks();
+    }
 
     cells_.at(index) = cell;
     answerSquares_.at(index) = square;
@@ -168,6 +161,11 @@ void Form1::CreateTextBox(const TextBoxDesign& design) {
         }
     });
     box->setFont(MakeFont(design.font));
+    box->setStyle(&TheTextBoxStyle());
+    // The style's panel fills every pixel of the box, so a repaint of the box (the clock's each
+    // second, a typed digit) leaves what lies under it unpainted: the window's background and a
+    // caption.
+    box->setAttribute(Qt::WA_OpaquePaintEvent);
     textBoxes_.at(static_cast<std::size_t>(design.box)) = box;
 }
 
@@ -226,9 +224,6 @@ QWidget* Form1::Control(std::string_view name, int index) const {
 
 void Form1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (moveResize_ != nullptr) {
-        moveResize_->Watch();
-    }
     FitOuterSize();
 }
 

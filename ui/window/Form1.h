@@ -4,7 +4,6 @@
 #include "BoardGeometry.h"
 #include "ControlSurface.h"
 #include "platform/StatedFrame.h"
-#include "platform/WaylandFrame.h"
 #include "window/Panel.h"
 #include "window/PlayClock.h"
 #include "window/PressTracker.h"
@@ -29,8 +28,9 @@ struct TextBoxDesign;
 struct ButtonDesign;
 struct LabelDesign;
 struct StackedControl;
-class TitleBar;
-class MoveResize;
+
+// Whether each palette colour in the window carries its mark: off, the design's window.
+enum class ColourMarking { Off, On };
 
 // The objectName of a control: its design name, with the element in brackets for an array.
 QString ControlName(std::string_view name, int index);
@@ -39,9 +39,9 @@ class Form1 final : public QWidget {
     Q_OBJECT
 
 public:
-    // With WindowFrame::Drawn the window is its outer size, a title bar of its own across its
-    // top and the client area below it.
-    explicit Form1(WindowFrame frame = WindowFrame::System);
+    // With marks on, the swatches, the cells, the answer squares and the picture show each
+    // palette colour with its mark.
+    explicit Form1(ColourMarking marks = ColourMarking::Off);
 
     Panel& Cell(int index) const { return *cells_.at(index); }
     Panel& AnswerSquare(int index) const { return *answerSquares_.at(index); }
@@ -50,14 +50,16 @@ public:
     QLabel& MessageLabel() const { return *label3_; }
     QPushButton& Button(int number) const { return *buttons_.at(number - 1); }
     PlayClock& Timer1() { return timer1_; }
-    // The title bar the window draws, or nullptr where the window system draws the frame.
-    TitleBar* DrawnTitleBar() const { return titleBar_; }
 
     // Any control by its design name, or nullptr.
     QWidget* Control(std::string_view name, int index) const;
 
     // Every caption of the window, which the start-up may draw ahead of the first paint.
     std::span<CaptionLabel* const> Captions() const { return captions_; }
+
+    // For a frame drawn inside the window: the window is then its outer size, and no frame that
+    // the window system states around it is fitted.
+    void KeepOuterSize() { outerFitted_ = true; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -74,8 +76,8 @@ private:
     // The design's outer frame, on the window's screen.
     QRect OuterPlace() const;
     void FitOuterSize();
-    void DrawOwnFrame();
 
+    const ColourMarking marks_;
     std::array<Panel*, CellCount> cells_{};
     std::array<Panel*, CellCount> answerSquares_{};
     std::map<int, Panel*> swatches_;
@@ -87,9 +89,7 @@ private:
     StatedFrame statedFrame_;
     // Set once the window has asked to be mapped: no window manager has seen it before.
     bool mapRequested_ = false;
-    bool outerFitted_;
-    TitleBar* titleBar_ = nullptr;
-    MoveResize* moveResize_ = nullptr;
+    bool outerFitted_ = false;
     std::vector<CaptionLabel*> captions_;
 };
 

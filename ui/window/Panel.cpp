@@ -1,12 +1,13 @@
 // Painting and mouse handling of the panels: cells, answer squares, swatches, bars, the picture.
 #include "window/Panel.h"
 
+#include "ColourMarkDrawing.h"
 #include "window/QtConversions.h"
+#include "window/SunkenFrame.h"
 
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <qdrawutil.h>
 
 namespace polinetta::ui {
 
@@ -54,6 +55,11 @@ void Panel::SetPicture(const PackedImage& picture) {
     update();
 }
 
+void Panel::ShowColourMarks() {
+    marksShown_ = true;
+    update();
+}
+
 QColor Panel::ResolvedBackColor() const {
     if (!IsPlainColour(backColor_)) {
         return palette().color(QPalette::Button);
@@ -65,13 +71,18 @@ void Panel::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     const QRect inner = rect().adjusted(BorderWidth, BorderWidth, -BorderWidth, -BorderWidth);
     painter.fillRect(inner, ResolvedBackColor());
+    if (marksShown_) {
+        if (const ColourMark* mark = MarkOf(backColor_)) {
+            art::DrawColourMark(painter, inner, *mark);
+        }
+    }
     if (picture_ != nullptr) {
         painter.save();
         painter.setClipRect(inner);
         painter.drawImage(inner.topLeft(), Unpack(*picture_));
         painter.restore();
     }
-    qDrawWinPanel(&painter, rect(), palette(), /*sunken=*/true, nullptr);
+    DrawSunkenFrame(painter, rect(), palette());
 }
 
 // Every press is taken here, so that none falls through to the control underneath.

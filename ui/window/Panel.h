@@ -23,6 +23,8 @@ public:
     void SetBackColor(Colour colour);
     // Drawn from its inner area's top-left corner, unpacked at each paint.
     void SetPicture(const PackedImage& picture);
+    // From now on a palette colour is drawn with its mark over it; any other colour stays plain.
+    void ShowColourMarks();
 
     // The colour the screen shows for a stored value: a plain colour as it stands, the default
     // reference as the style's button face.
@@ -58,6 +60,7 @@ private:
 
     Colour backColor_;
     const PackedImage* picture_ = nullptr;
+    bool marksShown_ = false;
     AccessibleNamer accessibleNamer_;
     bool pressable_ = false;
     bool leftPressPending_ = false;

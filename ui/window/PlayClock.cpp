@@ -69,8 +69,7 @@ void PlayClock::TimerFired() {
     if (interval_ <= 0) {
         return;
     }
-    if (!holdingStalledTicks_ && inputTimes_.KnowsTheOffset() &&
-        now_() - DueAt(ticksDelivered_ + 1) > StallMilliseconds) {
+    if (!holdingStalledTicks_ && NoteStall() && inputTimes_.KnowsTheOffset()) {
         holdingStalledTicks_ = true;
         timer_.start(WaitingInputMilliseconds);
         return;
@@ -92,12 +91,25 @@ bool PlayClock::eventFilter(QObject* watched, QEvent* event) {
     if (IsPlayerInput(*event)) {
         const auto stamp =
             static_cast<std::uint32_t>(static_cast<QInputEvent*>(event)->timestamp());
+        if (interval_ > 0) {
+            NoteStall(); // the input may come in before the timer that would have seen the stall
+        }
         const std::int64_t made = inputTimes_.Made(stamp, now_());
         if (holdingStalledTicks_ && interval_ > 0) {
             DeliverTicksDueBy(made); // a handler that stops or restarts the clock ends the hold
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+bool PlayClock::NoteStall() {
+    const std::int64_t due = DueAt(ticksDelivered_ + 1);
+    const std::int64_t now = now_();
+    if (now - due <= StallMilliseconds) {
+        return false;
+    }
+    inputTimes_.NotRunning(due, now);
+    return true;
 }
 
 bool PlayClock::DeliverTicksDueBy(std::int64_t time) {

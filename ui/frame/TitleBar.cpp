@@ -1,7 +1,7 @@
 // Draws the title bar and its buttons, and turns presses on it into the window's moves and states.
-#include "window/TitleBar.h"
+#include "frame/TitleBar.h"
 
-#include "window/WindowMenu.h"
+#include "frame/WindowMenu.h"
 
 #include <QApplication>
 #include <QEvent>

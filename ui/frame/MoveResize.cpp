@@ -1,6 +1,6 @@
 // Turns presses on the band along a window's edges, or after the window menu's move or size item,
 // into the compositor's move or resize, and shows the pointer for it.
-#include "window/MoveResize.h"
+#include "frame/MoveResize.h"
 
 #include <QCursor>
 #include <QKeyEvent>

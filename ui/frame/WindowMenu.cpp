@@ -1,7 +1,7 @@
 // Builds the window menu, as a Japanese desktop names its items, and keeps its items' states.
-#include "window/WindowMenu.h"
+#include "frame/WindowMenu.h"
 
-#include "window/MoveResize.h"
+#include "frame/MoveResize.h"
 
 #include <QKeySequence>
 
