@@ -68,16 +68,9 @@ private:
         // Each drawing has been copied or given up by now: its worker has nothing left to do.
         captionDrawing_.clear();
         // Joined now if it has ended, which gives its stack back; a bus that has not answered yet
-        // is looked at again until it has.
-        if (!sessionBus_.TryJoin()) {
-            auto* retry = new QTimer(this);
-            connect(retry, &QTimer::timeout, this, [this, retry] {
-                if (sessionBus_.TryJoin()) {
-                    retry->deleteLater();
-                }
-            });
-            retry->start(100);
-        }
+        // is looked at again until it has, each time twice as late up to once a minute, so that
+        // one that never answers does not wake the program ten times a second for good.
+        JoinTheBusWhenDone(100);
         const bool report = startupLog().isInfoEnabled();
         const long heapBefore = report ? HeapResidentKilobytes() : 0;
         // A paste brings the whole clipboard in buffers of many megabytes, however little of it
@@ -102,6 +95,14 @@ private:
                    ShortThread::Unjoined());
             qCInfo(startupLog, "heap resident before the trim: %ld kB, after it: %ld kB",
                    heapBefore, HeapResidentKilobytes());
+        }
+    }
+
+    void JoinTheBusWhenDone(int milliseconds) {
+        if (!sessionBus_.TryJoin()) {
+            QTimer::singleShot(milliseconds, this, [this, milliseconds] {
+                JoinTheBusWhenDone(std::min(2 * milliseconds, 60'000));
+            });
         }
     }
 
