@@ -69,7 +69,7 @@ void PlayClock::TimerFired() {
     if (interval_ <= 0) {
         return;
     }
-    if (!holdingStalledTicks_ && NoteStall() && inputTimes_.KnowsTheOffset()) {
+    if (!holdingStalledTicks_ && NoteStall(now_()) && inputTimes_.KnowsTheOffset()) {
         holdingStalledTicks_ = true;
         timer_.start(WaitingInputMilliseconds);
         return;
@@ -91,10 +91,11 @@ bool PlayClock::eventFilter(QObject* watched, QEvent* event) {
     if (IsPlayerInput(*event)) {
         const auto stamp =
             static_cast<std::uint32_t>(static_cast<QInputEvent*>(event)->timestamp());
+        const std::int64_t now = now_();
         if (interval_ > 0) {
-            NoteStall(); // the input may come in before the timer that would have seen the stall
+            NoteStall(now); // the input may come in before the timer that would have seen the stall
         }
-        const std::int64_t made = inputTimes_.Made(stamp, now_());
+        const std::int64_t made = inputTimes_.Made(stamp, now);
         if (holdingStalledTicks_ && interval_ > 0) {
             DeliverTicksDueBy(made); // a handler that stops or restarts the clock ends the hold
         }
@@ -102,9 +103,8 @@ bool PlayClock::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-bool PlayClock::NoteStall() {
+bool PlayClock::NoteStall(std::int64_t now) {
     const std::int64_t due = DueAt(ticksDelivered_ + 1);
-    const std::int64_t now = now_();
     if (now - due <= StallMilliseconds) {
         return false;
     }

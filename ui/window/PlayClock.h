@@ -49,9 +49,9 @@ protected:
 
 private:
     std::int64_t DueAt(std::int64_t tick) const { return startedAt_ + tick * interval_; }
-    // Whether the next tick is overdue by more than a stall; the time since it fell due is then
-    // time the process did not run, which the input's clock offset may not drift in.
-    bool NoteStall();
+    // Whether the next tick is overdue by more than a stall at `now`; the time since it fell due
+    // is then time the process did not run, which the input's clock offset may not drift in.
+    bool NoteStall(std::int64_t now);
     // Emits the ticks due by `time`; false when a handler restarted or stopped the clock.
     bool DeliverTicksDueBy(std::int64_t time);
     void ScheduleNextTick();
