@@ -75,12 +75,11 @@ Compositor AskCompositor() {
 } // namespace
 
 bool TurnQtWaylandFrameOff(const char* platformsHanded) {
-    const char* chosen = std::getenv("QT_QPA_PLATFORM");
-    const char* session = std::getenv("XDG_SESSION_TYPE");
+    const PlatformEnvironment environment = ReadPlatformEnvironment();
     const FrameSettings settings{
-        .platforms = IsSet("QT_QPA_PLATFORM") ? chosen : platformsHanded,
-        .waylandDisplay = IsSet("WAYLAND_DISPLAY"),
-        .waylandSession = session != nullptr && std::strcmp(session, "wayland") == 0,
+        .platforms = environment.platformChosen ? std::getenv("QT_QPA_PLATFORM") : platformsHanded,
+        .waylandDisplay = environment.waylandDisplay,
+        .waylandSession = environment.waylandSession,
         .qtFrameSetting = IsSet("QT_WAYLAND_DISABLE_WINDOWDECORATION") ||
                           IsSet("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION") ||
                           IsSet("QT_WAYLAND_DECORATION"),
