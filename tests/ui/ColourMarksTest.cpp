@@ -276,12 +276,8 @@ private slots:
         if (open.form().devicePixelRatioF() != 1) {
             return; // scaled, the picture is no longer the drawing pixel for pixel
         }
-        const QImage shown =
-            open.Find("Picture4")->grab().toImage().convertToFormat(image.format());
-        const QRect inner = QRect(QPoint(0, 0), shown.size())
-                                .adjusted(Panel::BorderWidth, Panel::BorderWidth,
-                                          -Panel::BorderWidth, -Panel::BorderWidth);
-        QCOMPARE(shown.copy(inner), image.copy(0, 0, inner.width(), inner.height()));
+        const QImage inner = open.ShownPicture(image.format());
+        QCOMPARE(inner, image.copy(0, 0, inner.width(), inner.height()));
     }
 
     // The window with marks is the design's window but inside the panels that show a palette

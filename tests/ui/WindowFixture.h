@@ -7,6 +7,7 @@
 #include "window/Form1.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QTest>
 #include <QWindow>
 #include <memory>
@@ -46,6 +47,13 @@ struct OpenWindow {
     QPoint CentreOf(QWidget* widget) { return At(widget, widget->rect().center()); }
     // A point on a cell's rim, beside its answer square, so that a shown square is not hit.
     QPoint RimOf(QWidget* cell) { return At(cell, QPoint(3, 20)); }
+    // What Picture4 shows inside its border, in the format given.
+    QImage ShownPicture(QImage::Format format) {
+        const QImage shown = Find("Picture4")->grab().toImage().convertToFormat(format);
+        return shown.copy(QRect(QPoint(0, 0), shown.size())
+                              .adjusted(Panel::BorderWidth, Panel::BorderWidth, -Panel::BorderWidth,
+                                        -Panel::BorderWidth));
+    }
 
     CountingBeeper beeper;
     GameSession session;

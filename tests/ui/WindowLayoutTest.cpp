@@ -343,12 +343,8 @@ private slots:
         QCOMPARE(image.size(), QSize(95, 134));
         QVERIFY(!image.hasAlphaChannel());
         QCOMPARE(Unpack(Picture4Image[0]), image);
-        const QImage shown =
-            open.Find("Picture4")->grab().toImage().convertToFormat(image.format());
-        const QRect inner = QRect(QPoint(0, 0), shown.size())
-                                .adjusted(Panel::BorderWidth, Panel::BorderWidth,
-                                          -Panel::BorderWidth, -Panel::BorderWidth);
-        QCOMPARE(shown.copy(inner), image.copy(0, 0, inner.width(), inner.height()));
+        const QImage inner = open.ShownPicture(image.format());
+        QCOMPARE(inner, image.copy(0, 0, inner.width(), inner.height()));
     }
 
     void topmostControlAtChosenPoints() {
